@@ -1,0 +1,69 @@
+#include "host/common/host_files.h"
+
+#include "base/bstr.h"
+#include "base/handles.h"
+
+namespace {
+
+// Input methods outside Windows give other code points than code page 932 has for these characters.
+wchar_t WindowsForm(wchar_t character) {
+    switch (character) {
+        case L'\u301C': return L'\uFF5E';  // wave dash
+        case L'\u2212': return L'\uFF0D';  // minus sign
+        case L'\u2014': return L'\u2015';  // dash
+        default: return character;
+    }
+}
+
+bool WriteAndFlush(const std::wstring& path, std::string_view bytes) {
+    const auto file = OwnFileHandle(CreateFileW(path.c_str(), GENERIC_WRITE, /*dwShareMode=*/0, nullptr,
+                                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file.get());
+}
+
+}  // namespace
+
+std::wstring HostDataPath(std::wstring_view name) {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(/*hModule=*/nullptr, path.data(), path.size()));
+    return path.substr(0, path.rfind(L'\\')).append(L"\\data\\").append(name);
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+    const auto file =
+        OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+    const DWORD size = GetFileSize(file.get(), /*lpFileSizeHigh=*/nullptr);
+    if (size == INVALID_FILE_SIZE) return std::nullopt;
+    std::string bytes(size, '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), size, &read, nullptr) || read != size) return std::nullopt;
+    return bytes;
+}
+
+bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes) {
+    const std::wstring fresh = path + L".new";
+    if (WriteAndFlush(fresh, bytes) &&
+        MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return true;
+    }
+    DeleteFileW(fresh.c_str());
+    return false;
+}
+
+std::optional<std::string> ToJapaneseExactly(std::wstring_view text) {
+    std::wstring wide(text);
+    for (wchar_t& character : wide) character = WindowsForm(character);
+    std::string narrow = ToAnsi(wide);
+    if (ToWide(narrow) != wide) return std::nullopt;
+    return narrow;
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8) {
+    return ToJapaneseExactly(ToWide(utf8, CP_UTF8));
+}
+
+std::string ToUtf8(std::string_view text) { return ToAnsi(ToWide(text), CP_UTF8); }
