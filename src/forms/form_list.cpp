@@ -1,0 +1,3 @@
+#include "forms/form_list.h"
+
+std::span<const TodokedeForm* const> TodokedeForms() { return {}; }
