@@ -1,0 +1,18 @@
+// The print job of the tax-form family, which records each completed printout.
+#pragma once
+
+#include "print/job/print_base.h"
+
+class CKorvashPrint : public PrintBase {
+public:
+    CKorvashPrint(HWND owner, INPFAddInHost* host, PrintInfoManager& manager)
+        : PrintBase(owner, host, manager) {}
+
+    // True when the pages were printed. A print code of 0 writes no record.
+    bool PrintAndLogUsage(int printCode);
+    // How the usage record names the paper of the current format; 0 when it has no code for it.
+    int GetPaperCode() const;
+
+protected:
+    std::string GetRFDFolder() override;
+};

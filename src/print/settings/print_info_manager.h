@@ -1,0 +1,50 @@
+// The print-format manager of the forms. A form's formats come from the template the first time and from
+// the print bundle afterwards; their settings are kept in the user's settings store.
+#pragma once
+
+#include <optional>
+
+#include "base/com_ptr.h"
+#include "print/settings/print_info_manager_base.h"
+#include "suite/print_engine.h"
+
+class PrintInfoManager : public PrintInfoManagerBase {
+public:
+    PrintInfoManager();
+    ~PrintInfoManager() override;
+
+    bool Initialize(HINSTANCE module, int titleId, int documentNameId, int bundleNameId, HWND owner,
+                    bool resetRun) override;
+    bool SelectFormat(int index) override;
+    int FindCurrentFormat() const override;
+    void LoadPrinterRecord() override;
+    bool SaveSettings() override;
+
+protected:
+    TitleAndKeyword LoadTitleAndKeyword(HINSTANCE module, int id) const override;
+    Bundle BuildBundlePath(HINSTANCE module, int id) const override;
+    bool LoadFormats(bool resetRun) override;
+
+private:
+    enum class Listing { Done, NoBundle, NoInteropLibrary, NoTemplate, StoreFailed };
+
+    bool OpenStore();
+    Listing ListFormats();
+    Listing ListBundleFormats();
+    Listing ListTemplateFormats();
+    std::optional<std::vector<PrintSettings>> ReadTemplateRows() const;
+    bool SaveTemplateDefaults(const std::string& definitionName);
+    bool SaveTemplateRow(PrintSettings row);
+    bool LoadFormatSettings(const std::string& definitionName, bool resetRun);
+    void PushDeviceSettings();
+    void PullDeviceSettings();
+
+    int FindFormat(std::string_view definitionName) const;
+    std::optional<PrintLayoutBlock> LoadLayout(const std::string& definitionName) const;
+    std::optional<PrinterMarginRecord> LoadMargins() const;
+    PrintLayoutKey LayoutKey(std::string_view definitionName) const;
+    PrintPrinterKey PrinterKey() const;
+
+    bool sessionBegun_;
+    ComPtr<IPrintSettingsStore> store_;
+};
