@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-constexpr bool IsLeadByte(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
+constexpr bool IsLeadByte(char first) {
+    const auto code = static_cast<unsigned char>(first);
     return (code >= 0x81 && code <= 0x9F) || (code >= 0xE0 && code <= 0xFC);
 }
 
