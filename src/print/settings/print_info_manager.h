@@ -26,12 +26,14 @@ protected:
     bool LoadFormats(bool resetRun) override;
 
 private:
-    enum class Listing { Done, NoBundle, NoInteropLibrary, NoTemplate, StoreFailed };
+    // Why nothing can be printed, in words for the user; nothing when all is well.
+    using Problem = std::optional<std::string>;
 
     bool OpenStore();
-    Listing ListFormats();
-    Listing ListBundleFormats();
-    Listing ListTemplateFormats();
+    Problem ListFormats();
+    Problem ListBundleFormats();
+    Problem ListTemplateFormats();
+    Problem LoadCurrentFormat(bool resetRun);
     std::optional<std::vector<PrintSettings>> ReadTemplateRows() const;
     bool SaveTemplateDefaults(const std::string& definitionName);
     bool SaveTemplateRow(PrintSettings row);
@@ -42,6 +44,7 @@ private:
     int FindFormat(std::string_view definitionName) const;
     std::optional<PrintLayoutBlock> LoadLayout(const std::string& definitionName) const;
     std::optional<PrinterMarginRecord> LoadMargins() const;
+    PrintFormatKey FormatKey() const;
     PrintLayoutKey LayoutKey(std::string_view definitionName) const;
     PrintPrinterKey PrinterKey() const;
 

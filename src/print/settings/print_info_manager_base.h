@@ -62,7 +62,8 @@ protected:
     // Fills the list and the settings. Tells the user when it cannot.
     virtual bool LoadFormats(bool resetRun) = 0;
 
-    HWND owner_ = nullptr;
+    void ShowError(const std::string& text) const;
+
     TitleAndKeyword form_;
     Bundle bundle_;
     std::vector<PrintFormatRecord> formats_;
@@ -71,6 +72,7 @@ private:
     void ResetSettings(int titleId, int documentNameId);
 
     HINSTANCE module_ = nullptr;
+    HWND owner_ = nullptr;
     std::string documentName_;
     std::unique_ptr<PrinterInfo> printers_;
     PrintSettings settings_{};
