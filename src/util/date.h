@@ -3,8 +3,6 @@
 
 class CDate {
 public:
-    static constexpr int kLastSerial = 3010327;
-
     explicit CDate(int serial = 0);
     CDate(int year, int month, int day) { Assign(year, month, day); }
 
