@@ -1,0 +1,34 @@
+// What an item of a form is, and which values it takes.
+#pragma once
+
+#include <vector>
+
+#include "host/services/store/value.h"
+#include "suite/data_store.h"
+
+namespace services {
+
+// In bytes of code page 932, as the add-in gives them to the cells.
+inline constexpr std::size_t kTextLimit = 96;
+inline constexpr std::size_t kLongTextLimit = 240;
+
+enum class Formula { None, Ratio, Sum };
+
+struct ItemDefinition {
+    ItemKind kind = ItemKind::Text;
+    int listId = 0;
+    int versionQuery = 0;  // only a form's selector has one
+    std::optional<Value> start;
+    Formula formula = Formula::None;
+    std::vector<int> operands;
+
+    int ListId() const;
+    // What the item holds while nothing is stored.
+    std::optional<Value> StartValue() const;
+    // The value in the type of the item's kind; nothing when it has no such form.
+    std::optional<Value> Convert(const Value& value) const;
+    // Whether a converted value is one that the item's cell could have given.
+    bool Admits(const Value& value) const;
+};
+
+}  // namespace services

@@ -1,0 +1,29 @@
+// The company as the host's own screens and replay steps reach it.
+#pragma once
+
+#include "base/com_object.h"
+#include "host/services/company/company_folder.h"
+
+namespace services {
+
+class CompanyService : public ComObject<ICompany> {
+public:
+    Problem Open(const std::wstring& folder) override;
+    std::wstring Folder() override;
+    std::vector<FormEntry> Forms() override;
+    bool IsCorporation() override;
+    Problem SetCorporation(bool corporation) override;
+    std::vector<BaseInfoField> BaseInfo() override;
+    Problem SetBaseInfo(const std::vector<BaseInfoField>& fields) override;
+    bool HasPersonalNumber() override;
+    Problem SetPersonalNumber(const std::string& digits) override;
+    Problem SetItem(int item, const std::string& text) override;
+    std::vector<ItemText> Items(const std::string& formNumber) override;
+    void SetVersionCase(int query, int versionCase) override;
+    void SetTaxDataDate(int serial) override;
+
+private:
+    std::shared_ptr<CompanyFolder> opened_;  // null in an object that only asks
+};
+
+}  // namespace services

@@ -1,0 +1,166 @@
+#include "host/services/store/data_store.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/bstr.h"
+#include "base/guard.h"
+#include "base/variant.h"
+#include "host/common/host_files.h"
+#include "host/services/failure.h"
+
+namespace services {
+namespace {
+
+constexpr char kEditsAreKept[] =
+    "\n\n入力した内容は、このプログラムを終了するまで残っています。"
+    "原因を取り除いてから、届出書をもう一度開いて閉じると保存されます。";
+
+bool Serves(const FormDefinition& form, const IID& iid) {
+    return std::ranges::count(form.storeInterfaces, iid) != 0;
+}
+
+// No value is the empty text. Nothing for what is neither a number nor a text of code page 932.
+std::optional<Value> FromVariant(const VARIANT& variant) {
+    switch (variant.vt) {
+        case VT_EMPTY:
+        case VT_NULL: return std::string();
+        case VT_BOOL: return variant.boolVal ? 1 : 0;
+        case VT_BSTR: return ToJapaneseExactly({variant.bstrVal, SysStringLen(variant.bstrVal)});
+    }
+    Variant number;
+    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&variant), 0, VT_R8))) return std::nullopt;
+    return number.dblVal;
+}
+
+Variant ToVariant(const std::optional<Value>& value) {
+    if (!value) return {};
+    return std::visit([](const auto& held) { return Variant(held); }, *value);
+}
+
+}  // namespace
+
+HRESULT DataStore::Create(const IID& iid, void** out) {
+    const FormDefinition* form = FindForm([&](const FormDefinition& each) { return Serves(each, iid); });
+    return form ? MakeCom<DataStore>(*form)->QueryInterface(iid, out) : E_NOINTERFACE;
+}
+
+int DataStore::SetAccessMode(AccessMode mode) {
+    mode_ = mode;
+    return 1;
+}
+
+int DataStore::Open() {
+    error_ = Attempt([&] {
+        values_ = nullptr;
+        company_ = CompanyFolder::Required();
+        values_ = &company_->LoadForm(form_);
+        seenRevision_ = values_->Revision();
+    });
+    open_ = error_.empty();
+    return open_;
+}
+
+int DataStore::GetValue(const ItemKey* key, VARIANT* value, StoreItemInfo* info) {
+    if (!CanRead(key) || (info && !GetItemInfo(key, info))) return 0;
+    return Guard([&] { return SUCCEEDED(ToVariant(values_->Get(key->item)).CopyTo(value)); });
+}
+
+int DataStore::SetValue(const ItemKey* key, const VARIANT* value) {
+    if (!CanWrite(key) || !value) return 0;
+    return Guard([&] {
+        const auto given = FromVariant(*value);
+        return given && Write(key->item, *given);
+    });
+}
+
+int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
+    if (!CanRead(key) || !info) return 0;
+    return Guard([&] {
+        const ItemDefinition& item = *form_.Find(key->item);
+        // The add-in asks of a length only whether there is one: that holds the cell to its digits.
+        *info = {.kind = item.kind, .listId = item.ListId(), .state = values_->StateOf(key->item), .length = 1};
+        return 1;
+    });
+}
+
+int DataStore::ImportBaseInfo(const BaseInfoPairRange* pairs, int overwrite) {
+    if (!open_ || mode_ != AccessMode::Edit || !pairs) return 0;
+    return Guard([&] {
+        // A field that does not suit its item leaves that item alone, and the others are still filled.
+        for (const BaseInfoPair& pair : std::span(pairs->first, pairs->last)) {
+            const auto text = company_->BaseInformation().TextToImport(pair.baseInfo.item);
+            if (!text || !CanWrite(&pair.formItem)) continue;
+            if (overwrite || !values_->Get(pair.formItem.item)) Write(pair.formItem.item, *text);
+        }
+        return 1;
+    });
+}
+
+int DataStore::GetChangedItems(ChangedItemList* changed) {
+    if (!open_ || !changed) return 0;
+    return Guard([&] {
+        const std::vector<int> items = values_->ChangedSince(seenRevision_);
+        const int count = static_cast<int>(items.size());
+        *changed = {.items = count ? new ItemKey[count] : nullptr, .capacity = count, .count = count};
+        for (int index = 0; index < count; ++index) changed->items[index].item = items[index];
+        seenRevision_ = values_->Revision();
+        return 1;
+    });
+}
+
+int DataStore::Commit() {
+    if (!values_) return 0;
+    if (!IsModified()) return 1;
+    error_ = Attempt([&] { values_->Save(); });
+    if (error_.empty()) return 1;
+    // The add-in saves as its window goes, and has nobody to hand a failure to.
+    Guard([&] {
+        MessageBoxA(GetActiveWindow(), (error_ + kEditsAreKept).c_str(), form_.entry.title.c_str(),
+                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    });
+    return 0;
+}
+
+int DataStore::IsModified() { return values_ && mode_ == AccessMode::Edit && values_->IsModified(); }
+
+int DataStore::ApplyContext(const ItemKey* key, int overwrite) {
+    if (!CanWrite(key)) return 0;
+    return Guard([&] {
+        if (values_->StateOf(key->item) == ItemState::Editable) return 0;
+        values_->Set(key->item, overwrite ? values_->Get(key->item) : std::nullopt);
+        return 1;
+    });
+}
+
+int DataStore::Close() {
+    open_ = false;
+    return 1;
+}
+
+int DataStore::GetErrorText(BSTR* text) {
+    if (!text) return 0;
+    *text = Guard([&] { return Bstr(error_).Detach(); });
+    return !error_.empty();
+}
+
+void* DataStore::FindInterface(const IID& iid) {
+    return Serves(form_, iid) ? static_cast<ITodokedeDataStore*>(this) : nullptr;
+}
+
+bool DataStore::CanRead(const ItemKey* key) const {
+    return open_ && key && key->index == 0 && form_.Find(key->item);
+}
+
+bool DataStore::Write(int item, const Value& value) {
+    std::optional<Value> converted;
+    if (value != Value("")) {
+        const ItemDefinition& definition = *form_.Find(item);
+        converted = definition.Convert(value);
+        if (!converted || !definition.Admits(*converted)) return false;
+    }
+    values_->Set(item, converted);
+    return true;
+}
+
+}  // namespace services

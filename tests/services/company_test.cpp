@@ -1,0 +1,100 @@
+#include "base/handles.h"
+#include "suite/company_services.h"
+#include "tests/services/company_test_base.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class CompanyTest : public CompanyTestBase {
+protected:
+    static std::string PersonalNumber() {
+        Bstr number;
+        EXPECT_TRUE(CreateComObject<IBaseInfoReader>(kBaseInfoClass)->GetPersonalNumber(number.Put()));
+        return number.Text();
+    }
+
+    std::string AllFiles() const {
+        std::string bytes;
+        WIN32_FIND_DATAA found;
+        const UniqueOf<HANDLE, FindClose> search(FindFirstFileA((folder_ / "*").c_str(), &found));
+        do {
+            bytes += ReadBytes(folder_ / found.cFileName);
+        } while (FindNextFileA(search.get(), &found));
+        return bytes;
+    }
+};
+
+TEST_F(CompanyTest, ASecondHostIsRefusedUntilTheFirstLetsGo) {
+    // A copy of the DLL has state of its own, as another process has.
+    char original[MAX_PATH];
+    GetModuleFileNameA(GetModuleHandleA("KvServices.dll"), original, MAX_PATH);
+    const TempFolder elsewhere;
+    ASSERT_TRUE(CopyFileA(original, (elsewhere / "Second.dll").c_str(), /*bFailIfExists=*/TRUE));
+    const UniqueLibrary copy(LoadLibraryA((elsewhere / "Second.dll").c_str()));
+    ComPtr<IClassFactory> factory;
+    FindExport<decltype(DllGetClassObject)>(copy.get(), "DllGetClassObject")(kCompanyClass, IID_IClassFactory,
+                                                                             factory.PutVoid());
+    ComPtr<ICompany> second;
+    factory->CreateInstance(nullptr, ICompany::kIid, second.PutVoid());
+
+    EXPECT_THAT(second->Open(ToWide(folder_.Path())), HasSubstr("別のプログラム"));
+    company_.Reset();
+    EXPECT_EQ(second->Open(ToWide(folder_.Path())), "");
+}
+
+TEST_F(CompanyTest, ThePersonalNumberIsKeptButInNoFileOrMessageInTheClear) {
+    const std::string digits = "012345678901";
+    ASSERT_EQ(company_->SetPersonalNumber(digits), "");
+    for (const std::string& wrong : {digits + "2", digits.substr(1), digits.substr(1) + "x"}) {
+        const Problem problem = company_->SetPersonalNumber(wrong);
+        EXPECT_NE(problem, "");
+        EXPECT_THAT(problem, Not(HasSubstr("3456")));
+    }
+    ASSERT_EQ(company_->SetCorporation(false), "");
+    ASSERT_TRUE(CreateComObject<IBaseInfoNoteWriter>(kBaseInfoClass)->WriteNote(8, "form", "noted"));
+
+    Restart();
+    EXPECT_EQ(PersonalNumber(), digits);
+    std::string files = AllFiles();
+    std::erase(files, '\0');  // so that UTF-16 would show too
+    EXPECT_THAT(files, HasSubstr("\tform\tnoted\n"));
+    EXPECT_THAT(files, Not(HasSubstr(digits)));
+
+    ASSERT_EQ(company_->SetPersonalNumber(""), "");
+    Restart();
+    EXPECT_FALSE(company_->HasPersonalNumber());
+}
+
+TEST_F(CompanyTest, BaseInformationIsSavedWholeOrNotAtAll) {
+    ASSERT_EQ(company_->SetBaseInfo({{.code = 1001, .text = "雛形"}}), "");
+    ASSERT_EQ(company_->SetCorporation(false), "");
+    EXPECT_NE(company_->SetBaseInfo({{.code = 1001, .text = "別"}, {.code = 1003, .text = std::string(97, 'a')}}), "");
+    EXPECT_EQ(company_->BaseInfo().front().text, "雛形");
+
+    Restart();
+    EXPECT_EQ(company_->BaseInfo().front().text, "雛形");
+    const int dataSet = [] {
+        ComPtr<ICurrentDataSet> current;
+        CreateComObject<DataSetLocator>(kDataSetLocatorClass)->GetCurrent(current.Put());
+        return current->GetId();
+    }();
+    EXPECT_FALSE(CreateComObject<ITaxDataService>(kTaxDataServiceClass)->OpenDataSet(dataSet)->IsCorporation());
+}
+
+TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {
+    WriteBytes(folder_ / "company.dat", "");
+    EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("company.dat"));
+}
+
+TEST_F(CompanyTest, AFolderThatTakesNoLockFileStillOpensForReading) {
+    ASSERT_EQ(company_->SetItem(kName.item, "見本"), "");
+    company_.Reset();
+    ASSERT_TRUE(DeleteFileA((folder_ / "company.lock").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((folder_ / "company.lock").c_str(), nullptr));
+    Restart();
+    EXPECT_EQ(Read(OpenStore(), kName).ToText(), "見本");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "base/handles.h"
+#include "tests/services/company_test_base.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DataStoreTest : public CompanyTestBase {
+protected:
+    static std::vector<int> Changed(const Store& store) {
+        ChangedItemList list;
+        EXPECT_TRUE(store->GetChangedItems(&list));
+        std::vector<int> items;
+        for (int index = 0; index < list.count; ++index) items.push_back(list.items[index].item);
+        delete[] list.items;
+        return items;
+    }
+
+    static ItemState StateOf(const Store& store, ItemKey key) {
+        StoreItemInfo info;
+        EXPECT_TRUE(store->GetItemInfo(&key, &info));
+        return info.state;
+    }
+};
+
+std::string messageShown;
+
+LRESULT CALLBACK ConfirmMessageBox(int code, WPARAM wParam, LPARAM lParam) {
+    constexpr int kMessageText = 0xFFFF;
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (sent->message == WM_INITDIALOG) {
+        char text[1024] = "";
+        GetDlgItemTextA(sent->hwnd, kMessageText, text, sizeof text);
+        messageShown = text;
+        PostMessageA(sent->hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(DataStoreTest, ACommitAfterCloseOutlivesTheHost) {
+    Store store = OpenStore();
+    Write(store, kYear, 29.0);
+    Write(store, kPostalCode, "0012");
+    Write(store, kName, "㈱表示①～\\n");
+    Write(store, kEdition, 3);
+    store->Close();
+    ASSERT_TRUE(store->IsModified());
+    ASSERT_TRUE(store->Commit());
+    EXPECT_FALSE(store->IsModified());
+    store.Reset();
+
+    Restart();
+    store = OpenStore();
+    EXPECT_EQ(Read(store, kYear).ToDouble(), 29);
+    EXPECT_EQ(Read(store, kPostalCode).ToText(), "0012");
+    EXPECT_EQ(Read(store, kName).ToText(), "㈱表示①～\\n");
+    EXPECT_EQ(Read(store, kEdition).ToInt(), 3);
+}
+
+TEST_F(DataStoreTest, ABlankFormHoldsOnlyTheNewestEdition) {
+    const Store store = OpenStore();
+    EXPECT_TRUE(Read(store, kYear).IsEmpty());
+    EXPECT_EQ(Read(store, kEdition).ToInt(), 4);
+    EXPECT_TRUE(Write(store, kEdition, 4));
+    EXPECT_TRUE(Write(store, kName, ""));
+    EXPECT_FALSE(store->IsModified());
+
+    const ItemKey pseudoItem{18454};
+    Variant value;
+    StoreItemInfo info;
+    EXPECT_FALSE(store->GetValue(&pseudoItem, &value, &info));
+}
+
+TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
+    Variant foreign;
+    foreign.vt = VT_BSTR;
+    foreign.bstrVal = SysAllocString(L"\uD55C");
+    const struct {
+        ItemKey key;
+        Variant given;
+        bool taken;
+        VARTYPE type;
+        std::string text;
+    } cases[] = {
+        {kYear, Variant("29"), true, VT_R8, "29"},
+        {kYear, Variant("2x"), false, VT_R8, "29"},
+        {kYear, Variant("nan"), false, VT_R8, "29"},
+        {kYear, Variant(100), false, VT_R8, "29"},
+        {kYear, Variant(1.5), false, VT_R8, "29"},
+        {kYear, Variant(""), true, VT_EMPTY, ""},
+        {kSharesHeld, Variant(-999999999999.0), true, VT_R8, "-999999999999"},
+        {kShareRatio, Variant("66.7"), true, VT_R8, "66.7"},
+        {kEdition, Variant(3.0), true, VT_I4, "3"},
+        {kEdition, Variant(0), false, VT_I4, "3"},
+        {kName, Variant(12), true, VT_BSTR, "12"},
+        {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12"},
+        {kName, foreign, false, VT_BSTR, "12"},
+    };
+    const Store store = OpenStore();
+    for (const auto& [key, given, taken, type, text] : cases) {
+        SCOPED_TRACE(std::to_string(key.item) + " = " + given.ToText());
+        EXPECT_EQ(Write(store, key, given), taken);
+        EXPECT_EQ(Read(store, key).vt, type);
+        EXPECT_EQ(Read(store, key).ToText(), text);
+    }
+}
+
+TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
+    const Store window = OpenStore();
+    Write(window, kName, "見本");
+    Store printing = OpenStore(AccessMode::Print);
+    EXPECT_EQ(Read(printing, kName).ToText(), "見本");
+    EXPECT_FALSE(Write(printing, kName, "別名"));
+    printing->Close();
+    printing->Commit();
+    printing.Reset();
+
+    EXPECT_EQ(ReadBytes(FormFile()), "");
+    EXPECT_EQ(Read(window, kName).ToText(), "見本");
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(DataStoreTest, AFailedCommitTellsTheUserAndLosesNeitherFileNorEdits) {
+    ASSERT_EQ(company_->SetItem(kName.item, "旧"), "");
+    const std::string before = ReadBytes(FormFile());
+    const std::string obstacle = FormFile() + ".new";
+    ASSERT_TRUE(CreateDirectoryA(obstacle.c_str(), nullptr));
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
+
+    Store store = OpenStore();
+    Write(store, kName, "新");
+    store->Close();
+    EXPECT_FALSE(store->Commit());
+    store.Reset();
+    EXPECT_THAT(messageShown, HasSubstr(FormFile()));
+    EXPECT_EQ(ReadBytes(FormFile()), before);
+
+    RemoveDirectoryA(obstacle.c_str());
+    store = OpenStore();
+    EXPECT_EQ(Read(store, kName).ToText(), "新");
+    EXPECT_TRUE(store->Commit());
+    EXPECT_NE(ReadBytes(FormFile()), before);
+}
+
+TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
+    ASSERT_EQ(company_->SetItem(kName.item, "見本"), "");
+    const std::string damaged = ReadBytes(FormFile()).substr(0, 20);
+    WriteBytes(FormFile(), damaged);
+
+    const Store store = NewStore();
+    EXPECT_FALSE(store->Open());
+    Bstr error;
+    EXPECT_TRUE(store->GetErrorText(error.Put()));
+    EXPECT_THAT(error.Text(), HasSubstr(FormFile()));
+    EXPECT_FALSE(Write(store, kName, "別名"));
+    EXPECT_FALSE(store->Commit());
+    EXPECT_THAT(company_->SetItem(kName.item, "別名"), HasSubstr(FormFile()));
+    EXPECT_EQ(ReadBytes(FormFile()), damaged);
+}
+
+TEST_F(DataStoreTest, ARatioFollowsItsOperandsUntilOverwrittenAndAgainOnceEmptied) {
+    const Store store = OpenStore();
+    Write(store, kSharesHeld, 2.0);
+    Write(store, kSharesIssued, 0.0);
+    EXPECT_TRUE(Read(store, kShareRatio).IsEmpty());
+    Changed(store);
+    Write(store, kSharesIssued, 3.0);
+    EXPECT_THAT(Changed(store), ElementsAre(kSharesIssued.item, kShareRatio.item));
+    EXPECT_THAT(Changed(store), IsEmpty());
+    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 66.6);
+    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Computed);
+
+    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 1));
+    EXPECT_THAT(Changed(store), ElementsAre(kShareRatio.item));
+    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Overwritten);
+    Write(store, kSharesHeld, 4.0);
+    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 66.6);
+
+    Write(store, kShareRatio, Variant());
+    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Computed);
+    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 100);
+
+    ASSERT_EQ(company_->SetItem(kShareRatio.item, "12.5"), "");
+    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 12.5);
+}
+
+TEST_F(DataStoreTest, ImportKeepsLeadingZerosAndGivesAnIndividualNoNumber) {
+    const BaseInfoPair pairs[] = {{kPostalCode, {1006}}, {kName, {1003}}, {kCorporateNumber, {1062}}};
+    const BaseInfoPairRange range{std::begin(pairs), std::end(pairs), std::end(pairs)};
+    ASSERT_EQ(company_->SetBaseInfo({{.code = 1003, .text = "架空商店"}}), "");
+    ASSERT_EQ(company_->SetPersonalNumber("123456789018"), "");
+    ASSERT_EQ(company_->SetCorporation(false), "");
+    const Store store = OpenStore();
+    Write(store, kName, "旧");
+
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 1));
+    EXPECT_EQ(Read(store, kPostalCode).ToText(), "0012");
+    EXPECT_EQ(Read(store, kName).ToText(), "架空商店");
+    EXPECT_TRUE(Read(store, kCorporateNumber).IsEmpty());
+    Changed(store);
+
+    ASSERT_EQ(company_->SetCorporation(true), "");
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 1));
+    EXPECT_THAT(Changed(store), ElementsAre(kCorporateNumber.item));
+    EXPECT_EQ(Read(store, kCorporateNumber).ToText(), "6999900012345");
+}
+
+}  // namespace
