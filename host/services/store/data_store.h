@@ -9,7 +9,12 @@
 
 namespace services {
 
-class DataStore : public ComObject<ITodokedeDataStore> {
+// The interface has an identifier for each form, and none of its own.
+struct IFormStore : ITodokedeDataStore {
+    static constexpr IID kIid = {};
+};
+
+class DataStore : public ComObject<IFormStore> {
 public:
     // The interface identifier says which form is meant.
     static HRESULT Create(const IID& iid, void** out);
