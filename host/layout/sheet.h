@@ -57,6 +57,8 @@ struct Box {
     bool vertical = false;
     bool wrap = false;
     bool oval = false;
+    bool title = false;
+    bool optional = false;
     Style style;
     std::vector<Condition> conditions;
 

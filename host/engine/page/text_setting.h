@@ -1,0 +1,33 @@
+// Sets a text in a box. Widths follow from the bytes alone, so every device gets the same placement.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "host/engine/page/page.h"
+#include "host/layout/placement.h"
+
+namespace engine {
+
+// The part of a font's size that lies above the baseline.
+inline constexpr double kAscent = 0.87;
+
+struct TextStyle {
+    double size;
+    Face face;
+    COLORREF color;
+    layout::Align align = layout::Align::Left;
+    layout::VerticalAlign verticalAlign = layout::VerticalAlign::Middle;
+    double padding = 0;  // at both ends of a line
+    bool wrap = false;
+    bool vertical = false;
+};
+
+std::vector<std::string_view> Characters(std::string_view text);
+
+inline double TextWidth(std::string_view text, double size) { return text.size() * size / 2; }
+
+// A text that is too large for the box is made smaller until all of it fits.
+std::vector<TextRun> SetText(std::string_view text, const layout::Rect& box, const TextStyle& style);
+
+}  // namespace engine

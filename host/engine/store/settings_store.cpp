@@ -1,0 +1,144 @@
+#include "host/engine/store/settings_store.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "base/bstr.h"
+#include "base/guard.h"
+#include "base/handles.h"
+#include "host/common/company.h"
+#include "host/common/host_files.h"
+#include "util/text/format.h"
+#include "util/text/mbcs.h"
+
+namespace engine {
+namespace {
+
+using DefinitionName = std::array<char, sizeof(PrintSettings::definitionName)>;
+
+// Sixteen hexadecimal digits (FNV-1a).
+std::string Digest(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001B3;
+    return Format("%08x%08x", static_cast<unsigned>(hash >> 32), static_cast<unsigned>(hash));
+}
+
+// A key's texts, each with its terminator; what follows a terminator in the caller's array is no part
+// of the key.
+std::string KeyText(const PrintFormatKey& key) { return ReadFixedText(key.title) + '\0'; }
+std::string KeyText(const PrintLayoutKey& key) {
+    return KeyText(key.format).append(ReadFixedText(key.definitionName)) + '\0';
+}
+std::string KeyText(const PrintPrinterKey& key) {
+    return KeyText(key.layout).append(ReadFixedText(key.printerName)) + '\0';
+}
+
+// Titles and printer names may hold characters that a file name may not.
+std::string FileName(const PrintFormatKey& key) { return Digest(KeyText(key)) + ".current"; }
+std::string FileName(const PrintPrinterKey& key) { return Digest(KeyText(key)) + ".margins"; }
+std::string LayoutFileName(const PrintFormatKey& title, const std::string& rest) {
+    return Digest(KeyText(title)) + "-" + rest + ".layout";
+}
+std::string FileName(const PrintLayoutKey& key) { return LayoutFileName(key.format, Digest(KeyText(key))); }
+
+// A file holds the key, the value and the digest of both. This gives the first two.
+std::optional<std::string> ReadRecord(const std::wstring& path) {
+    const auto bytes = ReadWholeFile(path);
+    const std::size_t digestSize = Digest("").size();
+    if (!bytes || bytes->size() < digestSize) return std::nullopt;
+    std::string record = bytes->substr(0, bytes->size() - digestSize);
+    if (!bytes->ends_with(Digest(record))) return std::nullopt;
+    return record;
+}
+
+std::wstring OpenCompanyFolder() {
+    const auto company = CreateComObject<ICompany>(kCompanyClass);
+    return company ? company->Folder() : L"";
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(OpenCompanyFolder()) {}
+
+SettingsStore::SettingsStore(const std::wstring& companyFolder)
+    : folder_(companyFolder.empty() ? L"" : companyFolder + L"\\print-settings\\") {}
+
+template <class Key, class Value>
+bool SettingsStore::Load(const Key* key, Value* value) const {
+    return Guard([&] {
+        if (folder_.empty() || !key || !value) return false;
+        const std::string keyText = KeyText(*key);
+        const auto record = ReadRecord(folder_ + ToWide(FileName(*key)));
+        if (!record || record->size() != keyText.size() + sizeof(Value) || !record->starts_with(keyText)) {
+            return false;
+        }
+        std::memcpy(value, record->data() + keyText.size(), sizeof(Value));
+        return true;
+    });
+}
+
+template <class Key, class Value>
+bool SettingsStore::Save(const Key* key, const Value* value) const {
+    return Guard([&] {
+        if (folder_.empty() || !key || !value) return false;
+        const std::wstring path = folder_ + ToWide(FileName(*key));
+        const std::string record = KeyText(*key).append(reinterpret_cast<const char*>(value), sizeof(Value));
+        // Every run saves its settings, and most change nothing.
+        return ReadRecord(path) == record || ReplaceWholeFile(path, record + Digest(record));
+    });
+}
+
+int SettingsStore::Open() {
+    return !folder_.empty() && (CreateDirectoryW(folder_.c_str(), /*lpSecurityAttributes=*/nullptr) ||
+                                GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+int SettingsStore::LoadFormatList(const PrintFormatKey* key, IPrintFormatList* list) {
+    return Guard([&] {
+        if (folder_.empty() || !key || !list) return false;
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((folder_ + ToWide(LayoutFileName(*key, "*"))).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return true;
+        const UniqueOf<HANDLE, FindClose> owner(search);
+        const std::string title = KeyText(*key);
+        do {
+            const auto record = ReadRecord(folder_ + found.cFileName);
+            if (record && record->starts_with(title) && !list->Add(record->c_str() + title.size()))
+                return false;
+        } while (FindNextFileW(search, &found));
+        return true;
+    });
+}
+
+int SettingsStore::LoadCurrentFormat(const PrintFormatKey* key, char* definitionName) {
+    DefinitionName name;
+    if (!definitionName || !Load(key, &name)) return 0;
+    std::memcpy(definitionName, name.data(), name.size());
+    return 1;
+}
+
+int SettingsStore::LoadLayout(const PrintLayoutKey* key, PrintLayoutBlock* layout) {
+    return Load(key, layout);
+}
+
+int SettingsStore::LoadPrinterRecord(const PrintPrinterKey* key, PrinterMarginRecord* margins) {
+    return Load(key, margins);
+}
+
+int SettingsStore::SaveCurrentFormat(const PrintFormatKey* key, const char* definitionName) {
+    if (!definitionName) return 0;
+    DefinitionName name{};
+    CopyMbcs(name, definitionName);
+    return Save(key, &name);
+}
+
+int SettingsStore::SaveLayout(const PrintLayoutKey* key, const PrintLayoutBlock* layout) {
+    return Save(key, layout);
+}
+
+int SettingsStore::SavePrinterRecord(const PrintPrinterKey* key, const PrinterMarginRecord* margins) {
+    return Save(key, margins);
+}
+
+}  // namespace engine
