@@ -2,22 +2,18 @@
 # Sourced by bash. Everything it says goes to standard error.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tools/emulator.sh"
 
 packages=(g++-mingw-w64-i686-posix cmake ninja-build googletest clang-format
           wine wine32:i386 fonts-wine fonts-ipafont-gothic fonts-ipafont-mincho locales
           xvfb xauth xdotool imagemagick poppler-utils poppler-data ghostscript procps)
 
-# Some kernels, mostly in virtual machines, run no 32-bit programs; see use_emulator.
-emulator_packages=(qemu-user wine64 gcc)
-
 say() { echo "$*" >&2; }
 die() { say "$*"; exit 1; }
 
-runs_32_bit_programs() { /lib/ld-linux.so.2 --version &>/dev/null; }
-
 install_packages() {
     install_missing "${packages[@]}"
-    runs_32_bit_programs || install_missing "${emulator_packages[@]}"
+    runs_32_bit_programs || install_missing wine64
 }
 
 install_missing() {
@@ -84,24 +80,6 @@ start_wine() {
     boot_prefix 8>&- 9>&- </dev/null &>"$build/wine-setup.log" ||
         die "Wine could not be set up; see $build/wine-setup.log."
     flock --unlock 9
-}
-
-# Runs Wine's 32-bit loader under QEMU, beside the 64-bit server. Wine starts each program through the
-# "wine-preloader" next to its loader, so a copy of the loader in a folder of ours is all it takes.
-use_emulator() {
-    local home=$build/emulator
-    if [[ ! $home/bin/wine -nt $root/tools/qemu_shim.c || /usr/lib/wine/wine -nt $home/bin/wine ]]; then
-        mkdir -p "$home/bin" "$home/lib/wine"
-        gcc -m32 -O2 -shared -fPIC -nostdlib -o "$home/shim.so" "$root/tools/qemu_shim.c"
-        cp /usr/lib/wine/wine "$home/lib/wine/"
-        ln -sfn /usr/lib/wine/wineserver "$home/lib/wine/wineserver"
-        ln -sfn /usr/lib/i386-linux-gnu "$home/lib/i386-linux-gnu"
-        ln -sfn /usr/share "$home/share"
-        printf '#!/bin/sh\nexec qemu-i386 -E LD_PRELOAD="%s" "$@"\n' "$home/shim.so" >"$home/lib/wine/wine-preloader"
-        printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec "%s-preloader" "%s" "$@"\n' "$home/lib/wine/wine"{,} >"$home/bin/wine"
-        chmod +x "$home/lib/wine/wine-preloader" "$home/bin/wine"
-    fi
-    export PATH=$home/bin:$PATH
 }
 
 # Wine takes code page 932 and the encoding of file names from the locale.
