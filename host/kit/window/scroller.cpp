@@ -1,0 +1,83 @@
+#include "host/kit/window/scroller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/kit/subclass.h"
+
+namespace kit {
+namespace {
+
+constexpr int kLine = 24;
+constexpr int kLinesPerNotch = 3;
+constexpr int kRevealMargin = 8;
+
+// How far to scroll so that the stretch shows; of one too long for the view, its start.
+LONG DistanceTo(LONG start, LONG end, LONG view) {
+    if (start < 0) return start - kRevealMargin;
+    return end > view ? std::min(end + kRevealMargin - view, start) : 0;
+}
+
+}  // namespace
+
+void Scroller::Fit(HWND window, SIZE content) {
+    window_ = window;
+    content_ = content;
+    const RECT room = ScreenRect(window);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const bool horizontal = content.cx > Width(room) - (content.cy > Height(room) ? barWidth : 0);
+    const bool vertical = content.cy > Height(room) - (horizontal ? barHeight : 0);
+    view_ = {std::max(Width(room) - (vertical ? barWidth : 0), 1),
+             std::max(Height(room) - (horizontal ? barHeight : 0), 1)};
+    origin_ = Clamped(origin_);
+    const auto setBar = [window](int bar, LONG total, LONG view, LONG position) {
+        const SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max<int>(total - 1, 0), static_cast<UINT>(view), position};
+        SetScrollInfo(window, bar, &info, /*redraw=*/TRUE);
+    };
+    setBar(SB_HORZ, content.cx, view_.cx, origin_.x);
+    setBar(SB_VERT, content.cy, view_.cy, origin_.y);
+}
+
+POINT Scroller::Clamped(POINT origin) const {
+    return {std::max(std::min(origin.x, content_.cx - view_.cx), 0L),
+            std::max(std::min(origin.y, content_.cy - view_.cy), 0L)};
+}
+
+void Scroller::ScrollTo(POINT origin) {
+    const POINT before = std::exchange(origin_, Clamped(origin));
+    if (before.x == origin_.x && before.y == origin_.y) return;
+    SetScrollPos(window_, SB_HORZ, origin_.x, /*bRedraw=*/TRUE);
+    SetScrollPos(window_, SB_VERT, origin_.y, /*bRedraw=*/TRUE);
+    ScrollWindowEx(window_, before.x - origin_.x, before.y - origin_.y, /*prcScroll=*/nullptr,
+                   /*prcClip=*/nullptr, /*hrgnUpdate=*/nullptr, /*prcUpdate=*/nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+void Scroller::OnScroll(int bar, int request) {
+    SCROLLINFO info{sizeof info, SIF_ALL};
+    GetScrollInfo(window_, bar, &info);
+    POINT origin = origin_;
+    LONG& position = bar == SB_HORZ ? origin.x : origin.y;
+    switch (request) {
+        case SB_LINEUP: position -= kLine; break;
+        case SB_LINEDOWN: position += kLine; break;
+        case SB_PAGEUP: position -= info.nPage; break;
+        case SB_PAGEDOWN: position += info.nPage; break;
+        case SB_TOP: position = 0; break;
+        case SB_BOTTOM: position = info.nMax; break;
+        case SB_THUMBTRACK: position = info.nTrackPos; break;
+    }
+    ScrollTo(origin);
+}
+
+void Scroller::OnWheel(int delta) {
+    ScrollTo({origin_.x, origin_.y - MulDiv(delta, kLine * kLinesPerNotch, WHEEL_DELTA)});
+}
+
+void Scroller::Reveal(const RECT& rect) {
+    ScrollTo({origin_.x + DistanceTo(rect.left, rect.right, view_.cx),
+              origin_.y + DistanceTo(rect.top, rect.bottom, view_.cy)});
+}
+
+}  // namespace kit
