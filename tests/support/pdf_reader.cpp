@@ -56,7 +56,7 @@ PdfPage ReadPdf(const std::string& bytes) {
     for (std::size_t at = 0; at < bytes.size(); at = bytes.find('\n', at) + 1) {
         const std::string line = bytes.substr(at, bytes.find('\n', at) - at);
         if (line.ends_with(" rg")) colored = !line.starts_with("0.000 0.000 0.000");
-        if (line.ends_with(" l S")) ++page.ruleCount;
+        if (line.ends_with(" re f")) ++page.ruleCount;
         if (line.ends_with(" c s")) ++page.ringCount;
         if (line.starts_with("BT ")) page.runs.push_back(ReadRun(line, page.height, colored));
     }

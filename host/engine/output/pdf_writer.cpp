@@ -30,16 +30,18 @@ std::string Content(const Page& page) {
     const auto position = [&page](Point point) {
         return Format("%.2f %.2f", Points(point.x), Points(page.size.height - point.y));
     };
-    std::string content = "2 J\n";  // square ends, which close the corners
+    std::string content;
     COLORREF color = 0;
     const auto useColor = [&](COLORREF next) {
-        if (next != color) content += Components(next) + " RG " + Components(next) + " rg\n";
+        if (next != color) content += Components(next) + " rg\n";
         color = next;
     };
     for (const Rule& rule : page.rules) {
         useColor(rule.color);
-        content += Format("%.2f w ", Points(rule.thickness)) + position(rule.from) + " m " +
-                   position(rule.to) + " l S\n";
+        const double half = rule.thickness / 2;
+        content += position({rule.from.x - half, rule.to.y + half}) +
+                   Format(" %.2f %.2f re f\n", Points(rule.to.x - rule.from.x + rule.thickness),
+                          Points(rule.to.y - rule.from.y + rule.thickness));
     }
     for (const Ring& ring : page.rings) {
         // Four Bezier curves, whose control points lie this far along the tangents of a unit circle.
@@ -48,7 +50,6 @@ std::string Content(const Page& page) {
             return position({ring.center.x + x * ring.radii.width, ring.center.y + y * ring.radii.height}) +
                    " ";
         };
-        useColor(0);
         content += Format("%.2f w ", Points(ring.thickness)) + at(1, 0) + "m ";
         for (const auto& [x, y] : {Point{1, 0}, Point{0, 1}, Point{-1, 0}, Point{0, -1}}) {
             content += at(x - kHandle * y, y + kHandle * x) + at(kHandle * x - y, kHandle * y + x) +
@@ -96,10 +97,10 @@ std::string MakePdf(const Page& page, const std::string& title) {
                "/Resources << /Font << /Mincho 5 0 R /Gothic 6 0 R >> >> >>",
                Points(page.size.width), Points(page.size.height)),
         Format("<< /Length %u >>\nstream\n", content.size()) + content + "\nendstream",
-        Font("MS-Mincho", 7),
-        Font("MS-Gothic", 8),
-        Descriptor("MS-Mincho", /*serif=*/true),
-        Descriptor("MS-Gothic", /*serif=*/false),
+        Font("IPAMincho", 7),
+        Font("IPAGothic", 8),
+        Descriptor("IPAMincho", /*serif=*/true),
+        Descriptor("IPAGothic", /*serif=*/false),
         "<< /Title " + UnicodeString(title) + " >>",
     };
     std::string file = "%PDF-1.4\n";
