@@ -24,6 +24,7 @@ constexpr double kFooterHeight = 6;
 constexpr double kFooterSize = 8 * kMmPerPoint;
 constexpr double kTenthsPerPoint = 10;
 constexpr double kRingGap = 0.8;
+constexpr double kRingWidening = 1.15;  // an ellipse narrows towards the corners of the text
 constexpr double kRingThickness = 0.25;
 constexpr std::string_view kRingMark = "○";
 
@@ -118,7 +119,8 @@ private:
         const double halfHeight = (bottom - top) / 2;
         result_.page.rings.push_back(
             {{(first.baseline.x + right) / 2, top + halfHeight},
-             {std::max((right - first.baseline.x) / 2, halfHeight) + kRingGap, halfHeight + kRingGap},
+             {std::max((right - first.baseline.x) / 2 * kRingWidening, halfHeight) + kRingGap,
+              halfHeight + kRingGap},
              kRingThickness});
     }
 
