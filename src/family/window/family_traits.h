@@ -4,6 +4,8 @@
 #include "suite/company_services.h"
 #include "uikit/window/nc_window_base.h"
 
+inline constexpr char kKorvashColorTable[] = "Korvash";
+
 inline void SetKorvashCodeListSource(NCWindowBase& window) {
     window.SetCodeListSourceClass(kTaxDataServiceClass);
 }

@@ -1,0 +1,20 @@
+// The questions about the corporate or personal number that come before a print or a preview.
+#pragma once
+
+#include <functional>
+
+#include "family/book/zeimu_book.h"
+#include "util/system/message_box.h"
+
+enum class NumberCheckMode : int { ByFiler = 0, Personal = 1, Corporate = 2 };
+
+enum class NumberCheckResult : int { Declined = 0, GoOn = 1, NumberLeftWrong = 2 };
+
+// Shows a string of the common resource library and answers the button.
+using AskUser = std::function<int(int messageId, MessageKind kind)>;
+
+NumberCheckResult CheckCorporateNumber(ITodokedeValidateHojinBangoBook& book, const AskUser& ask);
+
+// The Book is null for a form that has no corporate number.
+NumberCheckResult CheckPersonalNumber(ITodokedeValidateHojinBangoBook* book, int edition, bool registered,
+                                      const AskUser& ask);

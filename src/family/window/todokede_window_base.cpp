@@ -1,0 +1,228 @@
+#include "family/window/todokede_window_base.h"
+
+#include <algorithm>
+
+#include "base/bstr.h"
+#include "base/handles.h"
+#include "family/book/book_values.h"
+#include "family/common_strings.h"
+#include "family/host_services.h"
+#include "suite/commands.h"
+#include "uikit/native/menu_utils.h"
+#include "uikit/window/kit_queries.h"
+#include "uikit/window/modal_owner_lock.h"
+#include "util/text/format.h"
+#include "util/text/mbcs.h"
+
+namespace {
+
+// Resources of the module.
+constexpr int kWindowMenu = 102;
+constexpr int kCellMenu = 103;
+constexpr int kBlankCaption = 10025;
+constexpr int kMaskedNumberCaption = 10037;
+
+constexpr int kPrintedFormNote = 8;
+
+constexpr ToolBarItem kToolBar[] = {
+    ToolButton(Command::ZoomOut, ToolBarItemType::DropDown),
+    ToolButton(Command::ZoomIn, ToolBarItemType::DropDown),
+    ToolButton(Command::FamilyTool),
+    kToolSeparator,
+    ToolButton(Command::OpenKihonJoho),
+    ToolButton(Command::ImportBaseInfo),
+};
+
+constexpr ToolBarItem kRightToolBar[] = {
+    ToolButton(Command::Preview),
+    ToolButton(Command::Print),
+    ToolButton(Command::Help),
+    ToolButton(Command::Cancel),
+};
+
+constexpr FuncKeyInfo kFunctionKeys[] = {
+    {VK_F1, Command::Help},
+    {VK_F2, Command::EditCell},
+    {VK_F3, Command::OpenKihonJoho},
+    {VK_F4, Command::DropList},
+    {VK_F5, Command::ImportBaseInfo},
+    {VK_F6},
+    {VK_F7},
+    {VK_F8, Command::Overwrite},
+    {VK_F9},
+    {VK_F10, Command::Menu},
+    {VK_F11, Command::Print},
+    {VK_F12, Command::Preview},
+};
+
+bool MayCarryPersonalNumber(int edition) { return edition >= 4 && edition <= 7 && IsIndividual(); }
+
+}  // namespace
+
+CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE resourceModule,
+                                                       std::string windowName)
+    : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
+
+HMENU CKorvashTodokedeWindowBase::CreateContextMenu() {
+    UniqueMenu menu(CreatePopupMenu());
+    if (!menu || !AppendMenuResource(menu.get(), kWindowMenu, /*separatorFirst=*/false, LayoutModule()))
+        return nullptr;
+    return menu.release();
+}
+
+std::span<const ToolBarItem> CKorvashTodokedeWindowBase::GetToolBarItems() { return kToolBar; }
+
+std::span<const ToolBarItem> CKorvashTodokedeWindowBase::GetRightToolBarItems() { return kRightToolBar; }
+
+std::span<const FuncKeyInfo> CKorvashTodokedeWindowBase::GetFunctionKeyTable() { return kFunctionKeys; }
+
+bool CKorvashTodokedeWindowBase::LoadItemValue(const ControlEventInfo& event, bool, Variant& value,
+                                               INPKitCell* cell) {
+    ItemValueInfo info;
+    const bool loaded =
+        event.item != kNoItem && book_ && book_->GetValue(event.item, /*index=*/0, &value, &info);
+    if (loaded) {
+        AdjustItemValueInfo(event.item, info);
+        ApplyItemValueInfo(info, cell);
+    }
+    ShowStyledCaption(event.name, value, cell);
+    return loaded;
+}
+
+bool CKorvashTodokedeWindowBase::StoreItemValue(const ControlEventInfo& event, Variant& value,
+                                                ControlEventInfo& next, int, INPCommonSettings* settings) {
+    if (!book_) return true;
+    if (event.item != kNoItem) {
+        book_->SetValue(event.item, event.index, &value, settings, /*force=*/0);
+        RaiseControlEvent(event);
+    }
+    return next.item == kNoItem || book_->IsItemEnabled(&next.item, &next.index);
+}
+
+void CKorvashTodokedeWindowBase::OnCommitCell(int item, ControlKind, Variant& value,
+                                              INPCommonSettings& collector) {
+    if (book_) book_->SetValue(item, /*index=*/0, &value, &collector, /*force=*/0);
+}
+
+int CKorvashTodokedeWindowBase::GetBookItemInt(int item) const {
+    const auto value = book_ ? ReadBookItem(*book_, item) : std::nullopt;
+    return value ? value->ToInt() : 1;
+}
+
+HWND CKorvashTodokedeWindowBase::FindHostWindow() const {
+    return Host() ? Host()->FindWindow(Bstr(windowName_), /*reserved=*/0) : nullptr;
+}
+
+void CKorvashTodokedeWindowBase::OnImportBaseInfo() {
+    const ModalOwnerLock lock(this);
+    EndCurrentEdit();
+    if (ShowMessageById(MessageKind::YesNo, CommonString::ImportQuestion) != IDYES) return;
+    ImportWithProgress();
+    RefocusLastItem();
+}
+
+void CKorvashTodokedeWindowBase::ImportWithProgress() {
+    const auto progress = book_ ? CreateProgress() : nullptr;
+    if (!progress) return;
+    progress->SetStyle(0);
+    if (!progress->Open()) return;
+    const ScopeExit close([&progress] { progress->Close(); });
+
+    INPCommonSettings* collector = GetCommonSettings();
+    if (collector) collector->ClearChanges();
+    // What was imported is in the store even when it was then cancelled or could not be saved, and the cells
+    // must not go on showing the old values.
+    if (!book_->ImportAndSave(collector)) book_->NotifyChangedItems(collector);
+    ApplyCommonSettings(collector);
+}
+
+int CKorvashTodokedeWindowBase::OnCellContextMenu(const CommandMessage& message) {
+    if (auto* request = static_cast<ContextMenuRequest*>(message.notifyData)) {
+        AppendMenuResource(request->menu, kCellMenu, /*separatorFirst=*/false, LayoutModule());
+        AddZoomMenuItems(request->menu, /*separatorFirst=*/true);
+        request->filled = 1;
+    }
+    return 0;
+}
+
+void CKorvashTodokedeWindowBase::OnListCellChanged() {
+    const auto focused = GetFocusedControl();
+    const auto item = focused ? GetControlIdByName(KitNameOf(*focused->control)) : std::nullopt;
+    if (!item || !book_) return;
+    book_->TurnOnCheckItem(*item, /*index=*/0, GetCommonSettings());
+    ApplyCommonSettings(GetCommonSettings());
+}
+
+void CKorvashTodokedeWindowBase::SetCellsActive(std::string_view layout, std::span<const std::string> cells,
+                                                bool active) {
+    const auto state = QueryLayoutControl(layout).As<INPKitCellState>();
+    if (!state) return;
+    for (const std::string& cell : cells)
+        active ? state->ActivateCell(Bstr(cell)) : state->DeactivateCell(Bstr(cell));
+}
+
+void CKorvashTodokedeWindowBase::SetupFormSelector(int item, int listId, int versionCase) {
+    if (versionCase == 0) {
+        const int header = GetItemHandle(kHeaderWindowId);
+        for (const char* name : {kSelectorLabel, kSelector}) SetControlState(header, name, /*visible=*/false);
+        return;
+    }
+    BindCodeList(item, listId);
+    RefreshControl(kSelector);
+    GetColorTableHandler().ApplyToLabelAlt(kSelectorLabel);
+}
+
+bool CKorvashTodokedeWindowBase::CheckFormVersionDate(int heiseiYear, int month, int edition,
+                                                      int versionCase) {
+    if (!editionCheck_.ShouldAsk(heiseiYear, month, edition, versionCase)) return false;
+    const std::string question = GetResourceObject()->LoadString(CommonString::EditionQuestion);
+    return ShowMessageWithCaption(MessageKind::YesNoDefaultNo,
+                                  Substitute(question, {SelectedEditionName()})) == IDNO;
+}
+
+std::string CKorvashTodokedeWindowBase::SelectedEditionName() const {
+    const auto selector = QueryControl<INPKitFormSelector>(kSelector);
+    int position = -1;
+    Bstr entry;
+    if (selector && SUCCEEDED(selector->GetCurSel(&position))) selector->GetItemText(position, entry.Put());
+    const std::string text = entry.Text();
+    return LeftMbcs(text, std::max(FindMbcs(text, "の様式"), 0));
+}
+
+NumberCheckResult CKorvashTodokedeWindowBase::ValidateHojinBangoBeforePrint(NumberCheckMode mode,
+                                                                            int edition) {
+    const auto book = QueryBook<ITodokedeValidateHojinBangoBook>();
+    const AskUser ask = [this](int messageId, MessageKind kind) { return ShowMessageById(kind, messageId); };
+    if (mode == NumberCheckMode::Personal || (mode == NumberCheckMode::ByFiler && IsIndividual())) {
+        return CheckPersonalNumber(book.Get(), edition, IsMyNumberRegistered(), ask);
+    }
+    return book ? CheckCorporateNumber(*book, ask) : NumberCheckResult::GoOn;
+}
+
+bool CKorvashTodokedeWindowBase::IsMyNumberRegistered() {
+    const auto reader = CreateBaseInfoReader();
+    Bstr number;
+    return reader && reader->GetPersonalNumber(number.Put()) && SysStringLen(number) > 0;
+}
+
+void CKorvashTodokedeWindowBase::UpdateMyNumberCaption(const std::string& cellName) {
+    Captions()[cellName].textId = IsMyNumberRegistered() ? kMaskedNumberCaption : kBlankCaption;
+}
+
+bool CKorvashTodokedeWindowBase::OpenKojinBango() {
+    return Host() &&
+           Host()->ExecuteCommand(Bstr("Tarvik.BaseInfoAddIn\\OpenKojinBango"), /*reserved=*/0) == 1;
+}
+
+void CKorvashTodokedeWindowBase::ShowMyNumberNotice(int edition) {
+    if (MayCarryPersonalNumber(edition) && IsMyNumberRegistered()) {
+        ShowMessageById(MessageKind::Warning, CommonString::PersonalNumberNotice);
+    }
+}
+
+void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(int edition, const char* formLabel) {
+    const auto writer = MayCarryPersonalNumber(edition) ? CreateBaseInfoNoteWriter() : nullptr;
+    if (!writer) return;
+    writer->SetDataSet(CurrentDataSetId());
+    writer->WriteNote(kPrintedFormNote, formLabel, IsMyNumberRegistered() ? "個人番号の記載あり" : "");
+}

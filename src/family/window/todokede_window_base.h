@@ -1,0 +1,87 @@
+// What the windows of the notification forms share: their Book, bars and menus, the import of the base
+// information, the edition selector, and the questions and notes around a printout.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "family/edition_check.h"
+#include "family/number_check.h"
+#include "family/window/korvash_window_base.h"
+
+class CKorvashTodokedeWindowBase : public CKorvashWindowBase {
+public:
+    CKorvashTodokedeWindowBase(int dialogId, HMODULE resourceModule, std::string windowName);
+
+    // Releasing the Book saves it.
+    void Terminate() override { book_.Reset(); }
+
+protected:
+    static constexpr int kHeaderWindowId = 101;
+    static constexpr int kBodyWindowId = 102;
+    static constexpr char kSelector[] = "FormSelector";
+    static constexpr char kSelectorLabel[] = "FormSelectorLabel";
+
+    HMENU CreateContextMenu() override;
+    std::span<const ToolBarItem> GetToolBarItems() override;
+    std::span<const ToolBarItem> GetRightToolBarItems() override;
+    std::span<const FuncKeyInfo> GetFunctionKeyTable() override;
+    IZeimuBookBase* Book() const override { return book_.Get(); }
+    bool LoadItemValue(const ControlEventInfo& event, bool wantPosition, Variant& value,
+                       INPKitCell* cell) override;
+    bool StoreItemValue(const ControlEventInfo& event, Variant& value, ControlEventInfo& next, int key,
+                        INPCommonSettings* settings) override;
+    void OnCommitCell(int item, ControlKind kind, Variant& value, INPCommonSettings& collector) override;
+
+    // Between reading an item's attributes and giving them to its cell.
+    virtual void AdjustItemValueInfo(int /*item*/, ItemValueInfo& /*info*/) {}
+
+    void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
+    template <class Interface>
+    ComPtr<Interface> QueryBook() const {
+        return book_.As<Interface>();
+    }
+    // 1 when the item cannot be read.
+    int GetBookItemInt(int item) const;
+    HWND FindHostWindow() const;
+
+    // Handlers for the forms' command maps.
+    bool CanImportBaseInfo() { return true; }
+    void OnImportBaseInfo();
+    int OnCellContextMenu(const CommandMessage& message);
+    void OnListCellChanged();
+
+    ComPtr<INPKitLayout> QueryLayoutControl(std::string_view name) const {
+        return QueryControl<INPKitLayout>(name);
+    }
+    ComPtr<INPKitListCell> QueryListCell(std::string_view name) const {
+        return QueryControl<INPKitListCell>(name);
+    }
+    void SetCellsActive(std::string_view layout, std::span<const std::string> cells, bool active);
+    void DeactivateCells(std::string_view layout, std::span<const std::string> cells) {
+        SetCellsActive(layout, cells, /*active=*/false);
+    }
+
+    // Fills the selector from the list, or hides it when only one edition is on offer.
+    void SetupFormSelector(int item, int listId, int versionCase);
+    // True when the edition does not suit the month of filing and the user chose not to go on.
+    bool CheckFormVersionDate(int heiseiYear, int month, int edition, int versionCase);
+
+    NumberCheckResult ValidateHojinBangoBeforePrint(NumberCheckMode mode, int edition);
+
+    // The personal number itself never reaches a window.
+    static bool IsMyNumberRegistered();
+    void UpdateMyNumberCaption(const std::string& cellName);
+    // True when the user confirmed the host's personal-number screen.
+    bool OpenKojinBango();
+    void ShowMyNumberNotice(int edition);
+    static void RecordMyNumberPrinted(int edition, const char* formLabel);
+
+private:
+    void ImportWithProgress();
+    std::string SelectedEditionName() const;
+
+    EditionCheck editionCheck_;
+    std::string windowName_;
+    ComPtr<IZeimuBookBase> book_;
+};

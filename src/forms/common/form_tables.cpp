@@ -1,0 +1,63 @@
+#include "forms/common/form_tables.h"
+
+#include <ranges>
+
+#include "util/text/format.h"
+
+std::vector<std::string> CellNames(CellList list) {
+    std::vector<std::string> names;
+    for (const auto part : std::views::split(std::string_view(list), ' ')) {
+        const std::string word(part.begin(), part.end());
+        const size_t dash = word.find('-');
+        if (dash == std::string::npos) {
+            if (!word.empty()) names.push_back(word);
+            continue;
+        }
+        const int last = std::stoi(word.substr(dash + 1));
+        for (int cell = std::stoi(word); cell <= last; ++cell) names.push_back(Format("%03d", cell));
+    }
+    return names;
+}
+
+std::string WindowName(const TodokedeFormInfo& form) { return Format("Todokede%sWin", form.number); }
+
+std::string BodyName(const TodokedeFormInfo& form, int ordinal) {
+    return Format("Todokede%s_Body%d", form.number, ordinal);
+}
+
+std::string LabelName(const TodokedeFormInfo& form, int ordinal) {
+    return Format("Todokede%s_Label%d", form.number, ordinal);
+}
+
+std::map<std::string, int> CellItems(const TodokedeFormInfo& form) {
+    std::map<std::string, int> items;
+    for (auto [cells, item] : form.body.cells) {
+        for (const std::string& cell : CellNames(cells)) items[cell] = item++;
+    }
+    return items;
+}
+
+std::map<std::string, Caption> CellCaptions(const TodokedeFormInfo& form) {
+    std::map<std::string, Caption> captions;
+    for (const auto table : {form.body.sharedCaptions, form.body.captions}) {
+        for (const Caption& caption : table) captions[caption.cell] = caption;
+    }
+    return captions;
+}
+
+std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edition, bool corporation) {
+    std::map<std::string, bool> shown;
+    for (const auto& [when, cells] : form.body.groups) {
+        for (const std::string& cell : CellNames(cells)) shown[cell] = when.Holds(edition, corporation);
+    }
+    return shown;
+}
+
+std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation) {
+    std::map<int, int> items;
+    for (const PrintRun& run : form.print.fields) {
+        if (!run.when.Holds(edition, corporation)) continue;
+        for (int i = 0; i < run.count; ++i) items[run.field + i] = run.item + i * run.itemStep;
+    }
+    return items;
+}

@@ -1,0 +1,26 @@
+// What the tables of a form come to for one edition and one kind of filer.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/form_info.h"
+
+std::vector<std::string> CellNames(CellList list);
+
+// "Todokede10_3Win", "Todokede10_3_Body1", "Todokede10_3_Label1".
+std::string WindowName(const TodokedeFormInfo& form);
+std::string BodyName(const TodokedeFormInfo& form, int ordinal = 1);
+std::string LabelName(const TodokedeFormInfo& form, int ordinal = 1);
+
+// By cell, whatever the edition.
+std::map<std::string, int> CellItems(const TodokedeFormInfo& form);
+std::map<std::string, Caption> CellCaptions(const TodokedeFormInfo& form);
+
+// Whether it shows, for every cell that belongs to a group. All others always show.
+std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edition, bool corporation);
+
+// By print field.
+std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation);

@@ -1,0 +1,121 @@
+// The print and preview commands of a CShohiZeiTodokedeN.
+#include "family/book/book_values.h"
+#include "family/host_services.h"
+#include "forms/common/form_window.h"
+#include "forms/common/print/form_print.h"
+#include "print/dialogs/korvash_print_dialog.h"
+#include "print/dialogs/korvash_print_preview.h"
+#include "print/settings/print_info_manager.h"
+#include "suite/commands.h"
+#include "uikit/window/modal_owner_lock.h"
+#include "util/text/mbcs.h"
+
+namespace {
+
+constexpr int kPrintHelpContext = 1030100;
+constexpr int kOptionHelpContext = 1030200;
+// A form's print code is its form code and this.
+constexpr int kPrintCodeOffset = 100;
+
+}  // namespace
+
+void CShohiZeiTodokedeN::Print() {
+    const auto manager = BeginPrintRun();
+    const auto engine = manager ? CreatePrintEngine() : nullptr;
+    if (!engine) return;
+
+    const ModalOwnerLock lock(this);
+    const int result = RunPrintDialog(*manager, engine->GetResourceModule());
+    if (result != DialogResult::Cancel) manager->SaveSettings();
+    resetPrintSettings_ = result == DialogResult::Ok || !form_.print.cancelKeepsRunSettings;
+    if (result == DialogResult::Ok) RunPrintJob(*manager);
+    if (result == DialogResult::Preview) HandOverTo(Command::Preview);
+}
+
+void CShohiZeiTodokedeN::PrintPreview() {
+    const auto manager = BeginPrintRun();
+    if (!manager) return;
+    const auto job = CreatePrintJob(FindHostWindow(), *manager);
+    const auto engine = job->PreparePreview() ? CreatePrintEngine() : nullptr;
+    if (!engine) return;
+
+    const ModalOwnerLock lock(this);
+    const int result =
+        KorvashPrintPreview(engine->GetResourceModule(), manager->Settings(), GetRFDSearchPath(),
+                            manager->Printers(), job->GetProvider(), job->GetRWController())
+            .DoModal(Host());
+    if (form_.print.previewSavesSettings) manager->SaveSettings();
+    resetPrintSettings_ = true;
+    if (result == DialogResult::Print) HandOverTo(Command::Print);
+}
+
+int CShohiZeiTodokedeN::DocumentNameId() const {
+    return form_.print.documentNameId != 0 ? form_.print.documentNameId : form_.print.titleId;
+}
+
+// Null when the user or the manager has stopped the run.
+std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
+    if (!Book() || ConfirmFormVersion()) return nullptr;
+    if (!std::exchange(skipNumberCheckOnce_, false) && !PassesNumberCheck()) return nullptr;
+
+    auto manager = std::make_unique<PrintInfoManager>();
+    if (!manager->Initialize(ModuleInstance(), form_.print.titleId, DocumentNameId(), kPrintBundleNameString,
+                             FindHostWindow(), resetPrintSettings_)) {
+        return nullptr;
+    }
+    if (form_.print.reportTitleId != 0) {
+        CopyMbcs(manager->Settings().layout.reportTitle,
+                 LoadModuleString(ModuleInstance(), form_.print.reportTitleId));
+    }
+    return manager;
+}
+
+int CShohiZeiTodokedeN::GetSubmissionYear() const { return ReadDatePart(*Book(), form_.itemBase); }
+
+int CShohiZeiTodokedeN::GetSubmissionMonth() const { return ReadDatePart(*Book(), form_.itemBase + 1); }
+
+bool CShohiZeiTodokedeN::ConfirmFormVersion() {
+    return form_.selector.item != 0 &&
+           CheckFormVersionDate(GetSubmissionYear(), GetSubmissionMonth(), Edition(), VersionCase());
+}
+
+bool CShohiZeiTodokedeN::PassesNumberCheck() {
+    const NumberCheckInfo& check = form_.numberCheck;
+    const int edition = Edition();
+    if (!check.asked.Holds(edition)) return true;
+
+    const auto result =
+        ValidateHojinBangoBeforePrint(check.mode, check.asEdition != 0 ? check.asEdition : edition);
+    if (result == NumberCheckResult::GoOn) {
+        // The number may just have been cleared.
+        for (const NumberCell& number : check.cells) RefreshControl(number.cell);
+        return true;
+    }
+    const NumberCell* number = FirstThatHolds(check.cells, edition);
+    if (number && (check.mode == NumberCheckMode::Corporate || IsCorporation())) FocusControl(number->cell);
+    return false;
+}
+
+int CShohiZeiTodokedeN::RunPrintDialog(PrintInfoManager& manager, HMODULE engineModule) {
+    KorvashPrintDialog dialog(manager, engineModule);
+    dialog.SetHelpContextId(kPrintHelpContext);
+    dialog.SetOptionHelpContext(kOptionHelpContext);
+    return dialog.DoModal(Host());
+}
+
+void CShohiZeiTodokedeN::RunPrintJob(PrintInfoManager& manager) {
+    const auto job = CreatePrintJob(FindHostWindow(), manager);
+    if (!job->PreparePrint() || !job->PrintAndLogUsage(FormCode() + kPrintCodeOffset)) return;
+
+    const int edition = Edition();
+    if (!form_.personalNumber.noted.Holds(edition)) return;
+    ShowMyNumberNotice(edition);
+    RecordMyNumberPrinted(edition, form_.personalNumber.formLabel);
+}
+
+// Posted, so that this run has let go of everything before the next begins.
+void CShohiZeiTodokedeN::HandOverTo(int commandId) {
+    resetPrintSettings_ = false;
+    skipNumberCheckOnce_ = true;
+    PostMessageA(FindHostWindow(), WM_COMMAND, commandId, /*lParam=*/0);
+}

@@ -1,0 +1,51 @@
+#include "forms/common/print/form_print_handler.h"
+
+#include "base/variant.h"
+#include "family/host_services.h"
+#include "forms/common/form_tables.h"
+
+int CTodokedeNPrintHandler::Terminate() {
+    printBook_.Reset();
+    return 1;
+}
+
+int CTodokedeNPrintHandler::GetElementVariant(int elementId, int) {
+    for (const auto& [element, when, variant] : form_.print.variants) {
+        if (element == elementId && when.Holds(Edition())) return variant;
+    }
+    return 0;
+}
+
+int CTodokedeNPrintHandler::SelectPrintLayout(int) {
+    const TemplateChoice* choice = FirstThatHolds(form_.print.templates, Edition());
+    return choice ? choice->id : 0;
+}
+
+bool CTodokedeNPrintHandler::AdjustFontSizes(int itemId, ItemAttributes& attributes) {
+    return FitFontSize(form_.print.fontFit, itemId, attributes);
+}
+
+bool CTodokedeNPrintHandler::InitializePrintData() {
+    auto printBook = CreatePrintBook();
+    if (!printBook || printBook->Open() != 1) return false;
+    printBook_ = std::move(printBook);
+    // Some fields depend on the edition, so the PrintBook comes first.
+    BuildPrintFieldMap();
+    return true;
+}
+
+ComPtr<IPrintBook> CTodokedeNPrintHandler::CreatePrintBook() const {
+    return CreateComObject<IPrintBook>(kTodokedeAddInClass, CLSCTX_INPROC_SERVER, form_.printBookIid);
+}
+
+void CTodokedeNPrintHandler::BuildPrintFieldMap() {
+    if (!FieldMap().empty()) return;
+    for (const auto& [field, item] : FieldItems(form_, Edition(), IsCorporation()))
+        FieldMap()[field] = {item};
+}
+
+int CTodokedeNPrintHandler::Edition() {
+    Variant edition;
+    if (printBook_ && form_.selector.item != 0) printBook_->GetPrintValue(form_.selector.item, &edition);
+    return edition.ToInt();
+}
