@@ -16,7 +16,11 @@ using testing::ElementsAre;
 constexpr int kItem = 8400;
 constexpr int kDependentItem = 8401;
 
-class FakeStore : public ComObject<ITodokedeDataStore> {
+struct StoreOfAnyForm : ITodokedeDataStore {
+    static constexpr IID kIid = {};
+};
+
+class FakeStore : public ComObject<StoreOfAnyForm> {
 public:
     struct Item {
         StoreItemInfo info{.kind = ItemKind::Text, .state = ItemState::Editable};
@@ -80,9 +84,6 @@ public:
     std::vector<std::string> steps;
     bool opens = true;
     bool modified = false;
-
-protected:
-    void* FindInterface(const IID&) override { return nullptr; }
 };
 
 class Collector : public ComObject<INPCommonSettings> {
