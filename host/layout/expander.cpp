@@ -145,7 +145,7 @@ private:
         if (found == blocks_.end()) call.Fail("there is no block '" + call.value + "'");
         const Block block = found->second;
         Spend(call, block.parameters.size() * kCostOfToken);
-        const Scope inner{Bind(call, block, TakeArguments(call, tokens, scope), scope),
+        const Scope inner{Bind(call, block, TakeArguments(call, tokens, scope)),
                           scope.usedAt.file ? scope.usedAt : call.position, Deeper(call, scope)};
         const bool alone = lineStart && (tokens.front().Is(';') || tokens.front().Is('}'));
         if (!alone) output_.push_back({Token::Kind::Punctuation, "{", call.position, call.usedAt});
@@ -163,8 +163,10 @@ private:
         call.Fail("'" + call.value + "(' has no closing bracket");
     }
 
-    Values Bind(const Token& call, const Block& block, Tokens arguments, const Scope& scope) {
-        Values values;
+    Values Bind(const Token& call, const Block& block, Tokens arguments) {
+        // A default may speak of the other parameters.
+        Scope bound{{}, call.usedAt.file ? call.usedAt : call.position};
+        Values& values = bound.arguments;
         auto next = block.parameters.begin();
         while (!arguments.empty()) {
             Assignment argument = TakeAssignment(arguments);
@@ -180,7 +182,7 @@ private:
             if (values.contains(parameter)) continue;
             const auto fallback = block.defaults.find(parameter);
             if (fallback == block.defaults.end()) call.Fail("'" + call.value + "' needs '" + parameter + "'");
-            values[parameter] = Resolve(fallback->second, scope);
+            values.emplace(parameter, Resolve(fallback->second, bound));
         }
         return values;
     }

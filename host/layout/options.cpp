@@ -92,6 +92,8 @@ void ApplySetting(const Token& word, const std::string& key, const std::string& 
         box.rules = {rule, rule, rule, rule};
     } else if (key == "rules") {
         box.rowRule = ReadRule(word, value);
+    } else if (key == "h" && value == "*") {
+        box.stretches = true;
     } else if (key == "h") {
         box.height = ReadNumber(word, value);
     } else if (key == "x" || key == "y") {

@@ -194,14 +194,17 @@ void PlaceBox(const ShownBox& shown, Frame frame, std::vector<PlacedCell>& cells
     frame = Enter(frame, *shown.box);
     if (!shown.box->IsStack()) return cells.push_back(PlaceCell(*shown.box, frame));
 
-    const double stretch = shown.height > 0 ? frame.rect.Height() / shown.height : 0;
+    const auto stretching =
+        std::ranges::count_if(shown.rows, [](const ShownRow& row) { return row.row->options.stretches; });
+    const double spare = stretching ? std::max(frame.rect.Height() - shown.height, 0.0) : 0;
+    const double scale = shown.height > 0 ? (frame.rect.Height() - spare) / shown.height : 0;
     Frame row = frame;
     row.rect.bottom = frame.rect.top;
     for (const ShownRow& next : shown.rows) {
         const bool last = &next == &shown.rows.back();
+        const double height = next.height * scale + (next.row->options.stretches ? spare / stretching : 0);
         row.rect.top = row.rect.bottom;
-        row.rect.bottom =
-            last ? frame.rect.bottom : std::min(row.rect.top + next.height * stretch, frame.rect.bottom);
+        row.rect.bottom = last ? frame.rect.bottom : std::min(row.rect.top + height, frame.rect.bottom);
         row.rules.bottom = last ? frame.rules.bottom : Rule::None;
         PlaceRow(next, row, cells);
         if (next.height > 0)

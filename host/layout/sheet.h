@@ -50,6 +50,7 @@ struct Box {
     std::optional<double> width;
     double share = 1;  // of the room that fixed widths leave
     std::optional<double> height;
+    bool stretches = false;      // a row that takes its stack's spare height
     std::optional<double> x, y;  // with either, the box floats over its row
     Sides<std::optional<Rule>> rules;
     std::optional<Rule> rowRule;

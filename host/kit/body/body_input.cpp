@@ -1,0 +1,248 @@
+#include "host/kit/body/body_input.h"
+
+#include "suite/commands.h"
+#include "util/system/message_box.h"
+
+namespace kit {
+
+using Role = BodyCell::Role;
+
+BodyInput::BodyInput(ControlSite& site, BodyView& view, HWND window)
+    : site_(&site), view_(view), window_(window), editor_(window) {}
+
+void BodyInput::Disconnect() {
+    site_ = nullptr;
+    editor_.Close();
+    SetCurrent(kNoCell);
+}
+
+void BodyInput::SetCurrent(int cell) {
+    view_.Invalidate(current_);
+    if (current_ != kNoCell) view_.Cell(current_).pendingValue = nullptr;
+    current_ = cell;
+    if (current_ != kNoCell) view_.Cell(current_).pendingValue = [this] { return PendingValue(); };
+    view_.Invalidate(current_);
+}
+
+std::optional<Variant> BodyInput::PendingValue() {
+    if (pendingMark_) return Variant(*pendingMark_);
+    const auto typed = editor_.ChangedText();
+    if (!typed) return std::nullopt;
+    const CellInput input = ReadInput(*typed, view_.Cell(current_).Format());
+    return input.refusal.empty() ? std::optional(input.value) : std::nullopt;
+}
+
+bool BodyInput::MoveTo(int cell, int key) {
+    if (!view_.Grid().IsStop(cell) || !EndEdit(cell, key) || !view_.Grid().IsStop(cell)) return false;
+    Enter(cell);
+    return true;
+}
+
+void BodyInput::Enter(int cell) {
+    if (!site_) return;
+    const bool arrives = cell != Focused();
+    SetCurrent(cell);
+    focused_ = true;
+    BodyCell& entered = view_.Cell(cell);
+    {
+        // The editor takes the new text before the add-in hears of the move: what it does then must not
+        // meet the old cell's text.
+        const ScopeExit restore(
+            [this, before = std::exchange(handingOver_, true)] { handingOver_ = before; });
+        const BodyGrid& grid = view_.Grid();
+        const HWND target =
+            editor_.Open(entered, grid.RectOf(cell).value_or(RECT{}), view_.Font(), grid.Scale(kCellPadding));
+        if (GetFocus() != target) SetFocus(target);
+    }
+    if (site_ && arrives) site_->FocusArrived(entered.Name());
+    if (!site_ || Focused() != cell) return;
+    if (entered.GetRole() == Role::List) {
+        entered.LoadSelection(*site_);
+        editor_.Show(entered);
+    }
+    if (const auto rect = view_.Grid().RectOf(cell); rect && site_) site_->ScrollIntoView(window_, *rect);
+}
+
+bool BodyInput::EndEdit(int next, int key) {
+    const bool stored = StoreEdit(next, key);
+    ShowRefusal();
+    return stored;
+}
+
+bool BodyInput::StoreEdit(int next, int key) {
+    const auto typed = editor_.TakeChangedText();
+    if (!typed) return true;
+    const BodyCell& cell = view_.Cell(current_);
+    CellInput input = ReadInput(*typed, cell.Format());
+    if (input.refusal.empty()) return Store(current_, std::move(input.value), next, key);
+    editor_.Show(cell);
+    refusal_ = std::move(input.refusal);
+    return false;
+}
+
+// The cell then shows what the add-in kept, which need not be what it was given.
+bool BodyInput::Store(int cell, Variant value, int next, int key) {
+    if (!site_) return false;
+    const std::string nextName = next == kNoCell ? "" : view_.NameOf(next);
+    const bool accepted = site_->StoreValue(view_.NameOf(cell), &value, nextName, key);
+    view_.Reload(cell);
+    if (cell == current_) FollowValue();
+    return accepted;
+}
+
+void BodyInput::ShowRefusal() {
+    if (refusal_.empty()) return;
+    const int cell = Focused();
+    DisplayMessageBox(GetAncestor(window_, GA_ROOT), "入力エラー", std::exchange(refusal_, {}).c_str(), MB_OK,
+                      MB_ICONWARNING);
+    if (view_.Grid().IsStop(cell)) Enter(cell);
+}
+
+bool BodyInput::Pick(int cell, int position) {
+    if (!view_.Grid().IsStop(cell)) return false;
+    BodyCell& list = view_.Cell(cell);
+    if (list.GetRole() != Role::List || list.Format().readOnly) return false;
+    if (cell != Focused() && !MoveTo(cell)) return false;
+    if (position == BodyCell::kNoEntry) return false;
+    if (position == list.Selection()) return true;
+    return SUCCEEDED(list.SetCurSel(position)) && Store(cell, Variant(position));
+}
+
+void BodyInput::Toggle(int cell) {
+    const BodyCell& mark = view_.Cell(cell);
+    if (mark.Format().readOnly) return;
+    const int option = mark.IsTicked() ? 0 : 1;
+    // The add-in answers this event by ticking the item, so it must not hear of an unticking.
+    if (option != 0) {
+        pendingMark_ = option;
+        const ScopeExit done([this] { pendingMark_.reset(); });
+        site_->RaiseEvent(mark.Name(), Event::ListCellChanged);
+    }
+    Store(cell, Variant(option));
+}
+
+void BodyInput::Operate(int cell) {
+    if (!site_) return;
+    switch (view_.Cell(cell).GetRole()) {
+        case Role::Button: site_->RaiseEvent(view_.Cell(cell).Name(), Event::Click); break;
+        case Role::Mark: Toggle(cell); break;
+        case Role::List: editor_.Drop(true); break;
+        case Role::Edit:
+        case Role::Label: break;
+    }
+}
+
+void BodyInput::Click(POINT point) {
+    const int cell = view_.Grid().CellAt(point);
+    if (cell == kNoCell || (cell != Focused() && !MoveTo(cell)) || cell != Focused()) return;
+    // A number is typed afresh, so it stays selected.
+    if (view_.Cell(cell).Format().type != CellValueType::Number) editor_.PutCaretAt(point);
+    Operate(cell);
+}
+
+void BodyInput::ShowContextMenu(std::optional<POINT> onScreen) {
+    const RECT currentRect = view_.Grid().RectOf(current_).value_or(RECT{});
+    POINT point = onScreen.value_or(POINT{currentRect.left, currentRect.bottom});
+    if (onScreen) ScreenToClient(window_, &point);
+    const int cell = onScreen ? view_.Grid().CellAt(point) : current_;
+    ClientToScreen(window_, &point);
+    if (!(view_.Grid().IsStop(cell) ? MoveTo(cell) : EndEdit()) || !site_) return;
+    site_->ShowContextMenu(cell == kNoCell ? view_.Name() : view_.Cell(cell).Name(), point);
+}
+
+bool BodyInput::HandleKey(int key, bool shift) {
+    if (current_ == kNoCell || !site_) return false;
+    if (editor_.IsDropped()) return HandleListKey(key);
+    switch (key) {
+        case VK_TAB:
+        case VK_RETURN: Step(!shift, key); return true;
+        case VK_UP:
+        case VK_DOWN:
+            if (GetKeyState(VK_MENU) < 0) return false;
+            MoveTo(view_.Grid().StopAboveOrBelow(current_, key == VK_DOWN));
+            return true;
+        case VK_ESCAPE:
+            if (!editor_.ChangedText()) return false;
+            editor_.Show(view_.Cell(current_));
+            return true;
+        case VK_SPACE:
+            if (view_.Cell(current_).GetRole() == Role::Edit) return false;
+            Operate(current_);
+            return true;
+        default: return false;
+    }
+}
+
+bool BodyInput::HandleListKey(int key) {
+    if (key != VK_RETURN && key != VK_TAB && key != VK_ESCAPE) return false;
+    const int position = editor_.ListPosition();
+    editor_.Drop(false);
+    if (key != VK_ESCAPE) Pick(current_, position);
+    return true;
+}
+
+void BodyInput::Step(bool forward, int key) {
+    const int next = view_.Grid().NextStop(current_, forward);
+    if (next != kNoCell) {
+        MoveTo(next, key);
+    } else if (EndEdit(kNoCell, key) && site_) {
+        site_->MoveFocusOn(window_, forward);
+    }
+}
+
+// What the user is typing is not overwritten.
+void BodyInput::FollowValue() {
+    if (!site_ || current_ == kNoCell || editor_.ChangedText()) return;
+    BodyCell& cell = view_.Cell(current_);
+    if (cell.GetRole() == Role::List) cell.LoadSelection(*site_);
+    editor_.Show(cell);
+}
+
+void BodyInput::FollowPlacement() {
+    if (current_ == kNoCell) return;
+    const BodyGrid& grid = view_.Grid();
+    if (grid.IsStop(current_))
+        return editor_.MoveTo(*grid.RectOf(current_), view_.Font(), grid.Scale(kCellPadding));
+    const bool hadFocus = std::exchange(focused_, false);
+    editor_.Close();
+    SetCurrent(kNoCell);
+    if (hadFocus) MoveTo(grid.NextStop(kNoCell, /*forward=*/true));
+}
+
+void BodyInput::OnFocusGained() {
+    if (handingOver_) return;
+    if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
+    const BodyGrid& grid = view_.Grid();
+    const int cell = grid.IsStop(current_) ? current_ : grid.NextStop(kNoCell, /*forward=*/true);
+    if (cell != kNoCell) Enter(cell);
+}
+
+void BodyInput::OnFocusLost(HWND to) {
+    if (handingOver_ || to == window_ || IsChild(window_, to)) return;
+    focused_ = false;
+    if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
+    if (focused_) return;  // the add-in has brought it back
+    editor_.Close();
+    view_.Invalidate(current_);
+}
+
+// A message box must not open in the middle of a change of focus.
+void BodyInput::ShowRefusalLater() const {
+    if (!refusal_.empty()) PostMessageW(window_, kRefusalMessage, 0, 0);
+}
+
+void BodyInput::OnCommand(HWND editor, int code) {
+    const bool list = editor_.IsList(editor);
+    if (code == (list ? CBN_SETFOCUS : EN_SETFOCUS)) {
+        if (!focused_) OnFocusGained();
+    } else if (code == (list ? CBN_KILLFOCUS : EN_KILLFOCUS)) {
+        OnFocusLost(GetFocus());
+    } else if (list && focused_ &&
+               (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !editor_.IsDropped()))) {
+        Pick(current_, editor_.ListPosition());
+    } else if (list && code == CBN_CLOSEUP && current_ != kNoCell) {
+        editor_.Show(view_.Cell(current_));
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,63 @@
+// The focus within a form body, and the way from keys and clicks to stored values. Every call to the
+// site may come back here, move the focus or destroy the window.
+#pragma once
+
+#include "host/kit/body/body_view.h"
+#include "host/kit/body/cell_editor.h"
+
+namespace kit {
+
+class BodyInput {
+public:
+    // Posted to the window, which then calls ShowRefusal.
+    static constexpr UINT kRefusalMessage = BodyView::kSettleMessage + 1;
+
+    BodyInput(ControlSite& site, BodyView& view, HWND window);
+    void Disconnect();
+
+    // The cell that has the focus or had it last.
+    int Current() const { return current_; }
+    int Focused() const { return focused_ ? current_ : kNoCell; }
+
+    // These store the edit in progress first, and stay where they are when it is refused.
+    bool MoveTo(int cell, int key = 0);
+    bool Pick(int cell, int position);
+    void Click(POINT point);
+    void ShowContextMenu(std::optional<POINT> onScreen);
+    bool HandleKey(int key, bool shift);
+    bool EndEdit(int next = kNoCell, int key = 0);
+
+    // The current cell has been loaded again, or cells have moved.
+    void FollowValue();
+    void FollowPlacement();
+
+    // Of the body's window or of an editor in it.
+    void OnFocusGained();
+    void OnFocusLost(HWND to);
+    void OnCommand(HWND editor, int code);
+    void ShowRefusal();
+
+private:
+    void Enter(int cell);
+    void ShowRefusalLater() const;
+    void SetCurrent(int cell);
+    void Step(bool forward, int key);
+    bool HandleListKey(int key);
+    void Operate(int cell);
+    void Toggle(int cell);
+    bool StoreEdit(int next, int key);
+    bool Store(int cell, Variant value, int next = kNoCell, int key = 0);
+    std::optional<Variant> PendingValue();
+
+    ControlSite* site_;
+    BodyView& view_;
+    HWND window_;
+    CellEditor editor_;
+    int current_ = kNoCell;
+    bool focused_ = false;
+    bool handingOver_ = false;  // between the window and its editors
+    std::optional<int> pendingMark_;
+    std::string refusal_;
+};
+
+}  // namespace kit

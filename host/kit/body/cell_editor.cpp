@@ -1,0 +1,143 @@
+#include "host/kit/body/cell_editor.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+
+#include "base/bstr.h"
+#include "base/handles.h"
+
+namespace kit {
+namespace {
+
+LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) {
+    constexpr WPARAM kControlA = 1;
+    if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
+    if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CellEditor::Make(const wchar_t* windowClass, DWORD style) {
+    const HWND window = CreateWindowExW(0, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent_,
+                                        /*hMenu=*/nullptr, /*hInstance=*/nullptr, /*lpParam=*/nullptr);
+    SetWindowSubclass(window, EditorProcedure, /*uIdSubclass=*/0, /*dwRefData=*/0);
+    return window;
+}
+
+HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int padding) {
+    const HWND before = open_;
+    const CellFormat& format = cell.Format();
+    if (cell.GetRole() == BodyCell::Role::Edit) {
+        if (!edit_) edit_ = Make(WC_EDITW, ES_AUTOHSCROLL);
+        const bool number = format.type == CellValueType::Number;
+        const LONG style = GetWindowLongW(edit_, GWL_STYLE) & ~ES_RIGHT;
+        SetWindowLongW(edit_, GWL_STYLE, style | (number ? ES_RIGHT : ES_LEFT));
+        ImmAssociateContextEx(edit_, /*hIMC=*/nullptr, number || format.digitsOnly ? 0 : IACE_DEFAULT);
+        open_ = edit_;
+    } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
+        if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL);
+        SendMessageW(list_, CB_RESETCONTENT, 0, 0);
+        open_ = list_;
+    } else {
+        open_ = nullptr;
+    }
+    if (before && before != open_) ShowWindow(before, SW_HIDE);
+    if (!open_) return parent_;
+    MoveTo(rect, font, padding);
+    Show(cell);
+    ShowWindow(open_, SW_SHOWNA);
+    return open_;
+}
+
+void CellEditor::Close() {
+    if (open_) ShowWindow(std::exchange(open_, nullptr), SW_HIDE);
+}
+
+void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
+    if (!open_) return;
+    SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
+    const WindowDC dc(parent_);
+    const auto selected = SelectScoped(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
+    if (open_ == edit_) {
+        const int height = std::min<int>(metrics.tmHeight, room), inset = std::min(padding, width / 8);
+        SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        MoveWindow(edit_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
+                   height, TRUE);
+    } else {
+        constexpr int kListRows = 12;
+        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * metrics.tmHeight, TRUE);
+        RECT closed;
+        GetWindowRect(list_, &closed);
+        SetWindowPos(list_, /*hWndInsertAfter=*/nullptr, rect.left + 1,
+                     rect.top + 1 + (room - (closed.bottom - closed.top)) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CellEditor::Show(const BodyCell& cell) {
+    if (!open_) return;
+    if (open_ == list_) {
+        if (SendMessageW(list_, CB_GETCOUNT, 0, 0) == 0) {
+            for (const IKitDriver::Entry& entry : cell.Entries())
+                SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.text).c_str()));
+        }
+        SendMessageW(list_, CB_SETCURSEL, cell.Selection(), 0);
+        return;
+    }
+    SendMessageW(edit_, EM_SETREADONLY, cell.Format().readOnly, 0);
+    SetWindowTextW(edit_, cell.Shown().text.c_str());
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    unchanged_ = Text();
+}
+
+std::wstring CellEditor::Text() const {
+    std::wstring text(GetWindowTextLengthW(edit_), L'\0');
+    text.resize(GetWindowTextW(edit_, text.data(), text.size() + 1));
+    return text;
+}
+
+std::optional<std::wstring> CellEditor::ChangedText() const {
+    if (!open_ || open_ != edit_) return std::nullopt;
+    std::wstring text = Text();
+    return text == unchanged_ ? std::nullopt : std::optional(std::move(text));
+}
+
+std::optional<std::wstring> CellEditor::TakeChangedText() {
+    if (const HIMC context = open_ ? ImmGetContext(open_) : nullptr) {
+        if (ImmGetCompositionStringW(context, GCS_COMPSTR, /*lpBuf=*/nullptr, 0) > 0)
+            ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+        ImmReleaseContext(open_, context);
+    }
+    auto text = ChangedText();
+    if (text) unchanged_ = *text;
+    return text;
+}
+
+void CellEditor::PutCaretAt(POINT point) {
+    if (!open_ || open_ != edit_) return;
+    RECT client;
+    GetClientRect(edit_, &client);
+    MapWindowPoints(parent_, edit_, &point, 1);
+    const LPARAM inside = MAKELPARAM(std::max(0L, std::min(point.x, client.right - 1)), client.bottom / 2);
+    const WORD at = LOWORD(SendMessageW(edit_, EM_CHARFROMPOS, 0, inside));
+    SendMessageW(edit_, EM_SETSEL, at, at);
+}
+
+bool CellEditor::IsDropped() const {
+    return open_ && open_ == list_ && SendMessageW(list_, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+void CellEditor::Drop(bool down) {
+    if (open_ && open_ == list_) SendMessageW(list_, CB_SHOWDROPDOWN, down, 0);
+}
+
+int CellEditor::ListPosition() const { return SendMessageW(list_, CB_GETCURSEL, 0, 0); }
+
+}  // namespace kit

@@ -1,0 +1,42 @@
+// The real edit control and drop-down list that stand in the focused cell. They notify their parent as
+// usual, and leave the context menu to it.
+#pragma once
+
+#include "host/kit/body/body_cell.h"
+
+namespace kit {
+
+class CellEditor {
+public:
+    // The windows are made when first needed, and go with their parent.
+    explicit CellEditor(HWND parent) : parent_(parent) {}
+
+    // Shows the cell's value in the editor of its kind, and answers the window that is to take the keys.
+    HWND Open(const BodyCell& cell, const RECT& rect, HFONT font, int padding);
+    void Close();
+    bool IsList(HWND window) const { return window == list_; }
+    void MoveTo(const RECT& rect, HFONT font, int padding);
+    // Drops whatever was typed.
+    void Show(const BodyCell& cell);
+
+    std::optional<std::wstring> ChangedText() const;
+    // The same once the input method has finished; from then on the text counts as unchanged.
+    std::optional<std::wstring> TakeChangedText();
+    void PutCaretAt(POINT inParent);
+
+    bool IsDropped() const;
+    void Drop(bool down);
+    int ListPosition() const;
+
+private:
+    HWND Make(const wchar_t* windowClass, DWORD style);
+    std::wstring Text() const;
+
+    HWND parent_;
+    HWND edit_ = nullptr;
+    HWND list_ = nullptr;
+    HWND open_ = nullptr;
+    std::wstring unchanged_;
+};
+
+}  // namespace kit

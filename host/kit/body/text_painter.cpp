@@ -1,0 +1,99 @@
+#include "host/kit/body/text_painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/kit/body/body_grid.h"
+
+namespace kit {
+namespace {
+
+using Lines = std::vector<std::wstring_view>;
+
+constexpr int kSmallestFont = 4;
+// Below this share of the full size, more lines are easier to read than smaller letters.
+constexpr int kWrapPercent = 80;
+
+int WidthOf(HDC dc, std::wstring_view line) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, line.data(), line.size(), &size);
+    return size.cx;
+}
+
+Lines SplitLines(std::wstring_view text, bool vertical) {
+    Lines lines;
+    while (!text.empty()) {
+        lines.push_back(text.substr(0, vertical && text[0] != L'\n' ? 1 : text.find(L'\n')));
+        text.remove_prefix(lines.back().size());
+        if (text.starts_with(L'\n')) text.remove_prefix(1);
+    }
+    return lines;
+}
+
+Lines Wrap(HDC dc, const Lines& lines, int width) {
+    Lines wrapped;
+    for (std::wstring_view rest : lines) {
+        do {
+            int fitting = 0;
+            SIZE size;
+            GetTextExtentExPointW(dc, rest.data(), rest.size(), width, &fitting, /*lpnDx=*/nullptr, &size);
+            wrapped.push_back(rest.substr(0, std::max(fitting, 1)));
+            rest.remove_prefix(wrapped.back().size());
+        } while (!rest.empty());
+    }
+    return wrapped;
+}
+
+void DrawLine(HDC dc, const RECT& rect, int y, std::wstring_view line, layout::Align align) {
+    using enum layout::Align;
+    const int spare = std::max<int>(rect.right - rect.left - WidthOf(dc, line), 0);
+    const bool spread = align == Spread && line.size() > 1;
+    const int indent = align == Left || spread ? 0 : align == Right ? spare : spare / 2;
+    SetTextCharacterExtra(dc, spread ? spare / (line.size() - 1) : 0);
+    TextOutW(dc, rect.left + indent, y, line.data(), line.size());
+    SetTextCharacterExtra(dc, 0);
+}
+
+}  // namespace
+
+void TextPainter::SetFont(HFONT model, int height) {
+    GetObjectW(model ? model : GetStockObject(DEFAULT_GUI_FONT), sizeof model_, &model_);
+    model_.lfWidth = 0;
+    height_ = std::max(height, kSmallestFont);
+    fonts_.clear();
+}
+
+HFONT TextPainter::Font(int height) {
+    UniqueFont& font = fonts_[height];
+    model_.lfHeight = -height;
+    if (!font) font.reset(CreateFontIndirectW(&model_));
+    return font.get();
+}
+
+void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
+    if (text.empty()) return;
+    const Lines given = SplitLines(text, look.vertical);
+    const int width = rect.right - rect.left, room = rect.bottom - rect.top;
+    for (int height = height_;; --height) {
+        const auto selected = SelectScoped(dc, Font(height));
+        const Lines lines =
+            look.wrap || height * 100 < height_ * kWrapPercent ? Wrap(dc, given, width) : given;
+        const int pitch = height * kBodyLineHeight / kBodyFontHeight;
+        const int spare = room - (std::ssize(lines) - 1) * pitch - height;
+        const auto fits = [&](std::wstring_view line) { return WidthOf(dc, line) <= width; };
+        if (height > kSmallestFont && (spare < 0 || !std::ranges::all_of(lines, fits))) continue;
+
+        using enum layout::VerticalAlign;
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        int y = rect.top - (metrics.tmHeight - height) / 2 +
+                (look.verticalAlign == Top      ? 0
+                 : look.verticalAlign == Bottom ? spare
+                                                : spare / 2);
+        for (const std::wstring_view line : lines)
+            DrawLine(dc, rect, std::exchange(y, y + pitch), line, look.align);
+        return;
+    }
+}
+
+}  // namespace kit
