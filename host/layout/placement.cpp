@@ -70,6 +70,9 @@ private:
         names = std::max(names, inside);
         if (shown.boxes.empty() || onlyHeadings || inside == Names::AllInactive) return std::nullopt;
 
+        // A row that follows other cells keeps its stack, as an active cell does.
+        if (std::ranges::count(row.options.conditions, Condition::Subject::Cells, &Condition::subject))
+            names = Names::SomeActive;
         const std::optional<double> fixed = row.options.height;
         shown.height = fixed.value_or(0);
         for (const ShownBox& box : shown.boxes) {

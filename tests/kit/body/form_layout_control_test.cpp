@@ -1,0 +1,234 @@
+#include "host/kit/body/form_layout_control.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/bstr.h"
+#include "base/module.h"
+#include "base/variant.h"
+#include "suite/commands.h"
+#include "tests/support/message_boxes.h"
+
+namespace kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Answers as the add-in does: "002" is an amount, "004" is disabled, and the list's codes are 10 and 20.
+class FormBody : public testing::Test, protected ControlSite {
+protected:
+    void SetUp() override {
+        window_ = control_->Create(*this, frame_.get(), {"TestBody", {"TestOrder"}, 1, 0, ModuleInstance()});
+        ASSERT_TRUE(window_);
+        MoveWindow(window_, 0, 0, 401, 76, TRUE);
+        control_->Reload("TestBody");
+    }
+    void TearDown() override { frame_.reset(); }
+
+    int RaiseEvent(const std::string& name, int eventCode, void*) override {
+        Variant pending;
+        cells_->FindCell(name)->GetCurrentValue(&pending);
+        calls_.push_back((eventCode == Event::Click ? "click " : "changed ") + name + "=" + pending.ToText());
+        return 1;
+    }
+
+    bool LoadValue(const std::string& name, bool wantPosition, VARIANT* value, INPKitCell* cell) override {
+        ++loads_;
+        if (!values_.contains(name)) {
+            cell->SetMarkupMode(name == "101");
+            if (name == "101") Variant("$hpos:left$" + caption_).CopyTo(value);
+            return false;
+        }
+        Variant shown = values_[name];
+        cell->SetValueType(name == "002" ? CellValueType::Number : CellValueType::Text);
+        cell->SetGroupFlag(1);
+        cell->SetEnabled(name != "004");
+        cell->SetListId(name == "list");
+        if (name == "list" && wantPosition) shown = Variant(shown.ToInt() == 20 ? 1 : 0);
+        if (name == "mark" && !shown.IsEmpty()) {
+            cell->SetValueType(CellValueType::Mark);
+            shown = Variant(shown.ToInt() ? 1 : 12);
+        }
+        shown.CopyTo(value);
+        return true;
+    }
+
+    bool StoreValue(const std::string& name, VARIANT* value, const std::string&, int) override {
+        values_[name] = Variant(*value);
+        if (const auto list = cells_->FindCell(name).As<INPKitComboBox>()) {
+            int position = -1, code = 0;
+            list->GetCurSel(&position);
+            list->GetItemData(position, &code);
+            values_[name] = Variant(code);
+        }
+        calls_.push_back("store " + name + "=" + values_[name].ToText());
+        return true;
+    }
+
+    void FocusArrived(const std::string& name) override {
+        const auto list = cells_->FindCell(name).As<INPKitComboBox>();
+        if (!list) return;
+        list->Clear();
+        for (const int code : {10, 20}) {
+            int position = -1;
+            list->AddItem(Bstr(std::to_string(code)), &position);
+            list->SetItemData(position, code);
+        }
+    }
+
+    void MoveFocusOn(HWND, bool) override { calls_.push_back("leave"); }
+    void ScrollIntoView(HWND, const RECT&) override {}
+    void ShowContextMenu(const std::string&, POINT) override {}
+    void SizeChanged() override { control_->PreferredSize(&size_); }
+
+    void Type(const std::string& name, const wchar_t* text) {
+        ASSERT_TRUE(cells_->FocusCell(name));
+        SendMessageW(GetFocus(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    }
+
+    void Click(const std::string& name) {
+        RECT rect;
+        ASSERT_TRUE(cells_->CellRect(name, &rect));
+        SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.left + 5, rect.top + 5));
+    }
+
+    std::string TextOf(const std::string& name) {
+        const auto cells = cells_->Cells();
+        return std::ranges::find(cells, name, &CellText::name)->text;
+    }
+
+    static void Pump() {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    }
+
+    std::map<std::string, Variant> values_{{"001", Variant("old")},
+                                           {"002", Variant(1000.0)},
+                                           {"003", {}},
+                                           {"004", {}},
+                                           {"list", {}},
+                                           {"mark", {}}};
+    std::string caption_ = "見出し";
+    std::vector<std::string> calls_;
+    int loads_ = 0;
+    SIZE size_{};
+    MessageBoxes boxes_;
+    ComPtr<IHostedControl> control_ = CreateFormLayoutControl();
+    ComPtr<ICellContainer> cells_ = control_.As<ICellContainer>();
+    UniqueWindow frame_{CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 200, nullptr,
+                                        nullptr, nullptr, nullptr)};
+    HWND window_ = nullptr;
+};
+
+TEST_F(FormBody, TabFollowsTheOrderSkipsWhatTakesNoInputAndStoresNothing) {
+    control_.As<INPKitCellState>()->DeactivateCell(Bstr("001"));
+    ASSERT_TRUE(cells_->FocusEnd(/*first=*/true));
+    std::vector<std::string> visited;
+    while (calls_.empty() && visited.size() < 10) {
+        visited.push_back(cells_->CurrentCell());
+        control_->HandleKey(VK_TAB, /*shift=*/false);
+    }
+    EXPECT_THAT(visited, ElementsAre("002", "003", "list", "mark", "button"));
+    EXPECT_THAT(calls_, ElementsAre("leave"));
+
+    control_->HandleKey(VK_RETURN, /*shift=*/true);
+    EXPECT_EQ(cells_->CurrentCell(), "mark");
+    control_->HandleKey(VK_UP, /*shift=*/false);
+    EXPECT_EQ(cells_->CurrentCell(), "003");
+}
+
+TEST_F(FormBody, StoresAnEditHoweverTheCellIsLeft) {
+    Type("002", L"１２３４５");
+    control_->HandleKey(VK_RETURN, /*shift=*/false);
+    EXPECT_EQ(values_["002"].vt, VT_R8);
+    EXPECT_EQ(TextOf("002"), "12,345");
+    Type("001", L"a");
+    SetFocus(frame_.get());
+    Type("001", L"b");
+    EXPECT_TRUE(control_->EndEdit());
+    Type("003", L"c");
+    Click("button");
+    Type("001", L"d");
+    control_.As<INPKitCellState>()->DeactivateCell(Bstr("001"));
+    EXPECT_THAT(calls_, ElementsAre("store 002=12345", "store 001=a", "store 001=b", "store 003=c",
+                                    "click button=", "store 001=d"));
+}
+
+TEST_F(FormBody, EscapeDropsAnEditButAReloadDoesNot) {
+    Type("001", L"dropped");
+    EXPECT_TRUE(control_->HandleKey(VK_ESCAPE, /*shift=*/false));
+    control_->EndEdit();
+    Type("003", L"kept");
+    control_->Reload("TestBody");
+    control_->EndEdit();
+    EXPECT_THAT(calls_, ElementsAre("store 003=kept"));
+}
+
+TEST_F(FormBody, RefusesBadInputOnceAndKeepsTheOldValue) {
+    Type("002", L"abc");
+    control_->HandleKey(VK_TAB, /*shift=*/false);
+    EXPECT_EQ(cells_->CurrentCell(), "002");
+    Type("002", L"1.5");
+    SetFocus(frame_.get());
+    Pump();
+    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("数値"), HasSubstr("整数")));
+    EXPECT_THAT(calls_, IsEmpty());
+    EXPECT_EQ(TextOf("002"), "1,000");
+}
+
+TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
+    EXPECT_TRUE(cells_->Pick("list", 0));
+    EXPECT_TRUE(cells_->Pick("list", 0));
+    EXPECT_FALSE(cells_->Pick("list", 2));
+    control_->HandleKey(VK_SPACE, /*shift=*/false);
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+    control_->HandleKey(VK_RETURN, /*shift=*/false);
+    EXPECT_THAT(calls_, ElementsAre("store list=10", "store list=20"));
+    EXPECT_EQ(TextOf("list"), "20");
+}
+
+TEST_F(FormBody, AMarkTellsOnlyOfTickingAndStoresTheIndex) {
+    Click("mark");
+    EXPECT_EQ(TextOf("mark"), "レ");
+    control_->HandleKey(VK_SPACE, /*shift=*/false);
+    EXPECT_THAT(calls_, ElementsAre("changed mark=1", "store mark=1", "store mark=0"));
+    EXPECT_EQ(values_["mark"].vt, VT_I4);
+    EXPECT_EQ(TextOf("mark"), "");
+}
+
+TEST_F(FormBody, LoadsNoCellMoreOftenThanAsked) {
+    Pump();
+    EXPECT_EQ(loads_, 8);
+    control_->Reload("003");
+    Pump();
+    EXPECT_EQ(loads_, 9);
+}
+
+TEST_F(FormBody, AReloadReachesInactiveAndUnboundCellsAndResizes) {
+    EXPECT_EQ(size_.cy, 76);
+    for (const char* name : {"003", "004"}) control_.As<INPKitCellState>()->DeactivateCell(Bstr(name));
+    values_["003"] = Variant("new");
+    values_.erase("001");
+    control_->Reload("TestBody");
+    EXPECT_EQ(size_.cy, 51);
+    EXPECT_EQ(TextOf("003"), "new");
+    EXPECT_EQ(TextOf("001"), "");
+    EXPECT_EQ(TextOf("101"), "見出し");
+    EXPECT_FALSE(cells_->FocusCell("001"));
+
+    caption_ = "一\n二\n三";
+    control_->Reload("101");
+    Pump();
+    EXPECT_GT(size_.cy, 76);
+}
+
+TEST_F(FormBody, SaysWhereALayoutIsWrong) {
+    EXPECT_FALSE(
+        CreateFormLayoutControl()->Create(*this, frame_.get(), {"BrokenBody", {}, 2, 0, ModuleInstance()}));
+    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("BrokenBody:2:")));
+}
+
+}  // namespace
+}  // namespace kit
