@@ -1,6 +1,6 @@
 // The condition on which a row of a form's tables counts: a set of editions for each kind of filer.
 //
-//     When{4, 5}   !When{0, 1, 2, 3}   Corporation({4})   !Individual({6})   kAlways
+//     When{4, 5}   !When{0, 1, 2, 3}   Corporation({4})   !Individual({6})   When{4} | Corporation({6})
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ public:
     bool Holds(int edition) const;
 
     constexpr When operator!() const { return Of(~corporation_, ~individual_); }
+    constexpr When operator|(When other) const {
+        return Of(corporation_ | other.corporation_, individual_ | other.individual_);
+    }
     friend constexpr When Corporation(When when);
     friend constexpr When Individual(When when);
 
