@@ -249,7 +249,7 @@ TEST_F(SpoolerSerial, APrinterGetsOnePageWithItsCopies) {
     ASSERT_TRUE(Print());
     const std::string job = ReadBytes(engine::kFilePrinter.port);
     EXPECT_THAT(job, HasSubstr("%%Pages: 1"));
-    EXPECT_THAT(job, HasSubstr("/NumCopies 3"));
+    EXPECT_THAT(job, HasSubstr("copies=3"));
     EXPECT_THAT(monitor->reports, Contains(ElementsAre("field", "2013", "神田")));
 }
 

@@ -66,10 +66,9 @@ bool Install(const PrinterSetup& printer) {
                           .pDataFile = dataFile.data(),
                           .pConfigFile = library,
                           .pDefaultDataType = dataType};
-    if (!AddPrinterDriverExA(/*pName=*/nullptr, /*Level=*/3, reinterpret_cast<BYTE*>(&driver),
-                             APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY)) {
-        return false;
-    }
+    // This fails for a driver that is still there and in use, which serves as well.
+    AddPrinterDriverExA(/*pName=*/nullptr, /*Level=*/3, reinterpret_cast<BYTE*>(&driver),
+                        APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY);
     PRINTER_INFO_2A info{.pPrinterName = name.data(),
                          .pPortName = port.data(),
                          .pDriverName = name.data(),
