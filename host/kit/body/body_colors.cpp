@@ -43,6 +43,8 @@ CellColors BodyColors::Of(const BodyCell* cell, bool focused) const {
     const CellFormat& format = cell->Format();
     CellColors colors = input_;
     if (format.ownColors) colors.back = format.backColor.value_or(colors.back);
+    // A check box has a ground of its own, and stands among captions.
+    if (cell->GetRole() == BodyCell::Role::Mark) colors = label_;
     colors.text = format.textColor.value_or(format.greyed ? GetSysColor(COLOR_GRAYTEXT) : colors.text);
     if (focused) {
         colors.back = focusBack_;

@@ -32,12 +32,11 @@ HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int pa
     const HWND before = open_;
     const CellFormat& format = cell.Format();
     if (cell.GetRole() == BodyCell::Role::Edit) {
-        if (!edit_) edit_ = Make(WC_EDITW, ES_AUTOHSCROLL);
         const bool number = format.type == CellValueType::Number;
-        const LONG style = GetWindowLongW(edit_, GWL_STYLE) & ~ES_RIGHT;
-        SetWindowLongW(edit_, GWL_STYLE, style | (number ? ES_RIGHT : ES_LEFT));
-        ImmAssociateContextEx(edit_, /*hIMC=*/nullptr, number || format.digitsOnly ? 0 : IACE_DEFAULT);
-        open_ = edit_;
+        HWND& edit = number ? numberEdit_ : textEdit_;
+        if (!edit) edit = Make(WC_EDITW, ES_AUTOHSCROLL | (number ? ES_RIGHT : ES_LEFT));
+        ImmAssociateContextEx(edit, /*hIMC=*/nullptr, number || format.digitsOnly ? 0 : IACE_DEFAULT);
+        open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
         if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL);
         SendMessageW(list_, CB_RESETCONTENT, 0, 0);
@@ -65,10 +64,10 @@ void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
-    if (open_ == edit_) {
+    if (HasText()) {
         const int height = std::min<int>(metrics.tmHeight, room), inset = std::min(padding, width / 8);
-        SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-        MoveWindow(edit_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
+        SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        MoveWindow(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
                    height, TRUE);
     } else {
         constexpr int kListRows = 12;
@@ -91,20 +90,20 @@ void CellEditor::Show(const BodyCell& cell) {
         SendMessageW(list_, CB_SETCURSEL, cell.Selection(), 0);
         return;
     }
-    SendMessageW(edit_, EM_SETREADONLY, cell.Format().readOnly, 0);
-    SetWindowTextW(edit_, cell.Shown().text.c_str());
-    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    SendMessageW(open_, EM_SETREADONLY, cell.Format().readOnly, 0);
+    SetWindowTextW(open_, cell.Shown().text.c_str());
+    SendMessageW(open_, EM_SETSEL, 0, -1);
     unchanged_ = Text();
 }
 
 std::wstring CellEditor::Text() const {
-    std::wstring text(GetWindowTextLengthW(edit_), L'\0');
-    text.resize(GetWindowTextW(edit_, text.data(), text.size() + 1));
+    std::wstring text(GetWindowTextLengthW(open_), L'\0');
+    text.resize(GetWindowTextW(open_, text.data(), text.size() + 1));
     return text;
 }
 
 std::optional<std::wstring> CellEditor::ChangedText() const {
-    if (!open_ || open_ != edit_) return std::nullopt;
+    if (!HasText()) return std::nullopt;
     std::wstring text = Text();
     return text == unchanged_ ? std::nullopt : std::optional(std::move(text));
 }
@@ -121,13 +120,13 @@ std::optional<std::wstring> CellEditor::TakeChangedText() {
 }
 
 void CellEditor::PutCaretAt(POINT point) {
-    if (!open_ || open_ != edit_) return;
+    if (!HasText()) return;
     RECT client;
-    GetClientRect(edit_, &client);
-    MapWindowPoints(parent_, edit_, &point, 1);
+    GetClientRect(open_, &client);
+    MapWindowPoints(parent_, open_, &point, 1);
     const LPARAM inside = MAKELPARAM(std::max(0L, std::min(point.x, client.right - 1)), client.bottom / 2);
-    const WORD at = LOWORD(SendMessageW(edit_, EM_CHARFROMPOS, 0, inside));
-    SendMessageW(edit_, EM_SETSEL, at, at);
+    const WORD at = LOWORD(SendMessageW(open_, EM_CHARFROMPOS, 0, inside));
+    SendMessageW(open_, EM_SETSEL, at, at);
 }
 
 bool CellEditor::IsDropped() const {

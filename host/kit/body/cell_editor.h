@@ -30,10 +30,13 @@ public:
 
 private:
     HWND Make(const wchar_t* windowClass, DWORD style);
+    bool HasText() const { return open_ && open_ != list_; }
     std::wstring Text() const;
 
     HWND parent_;
-    HWND edit_ = nullptr;
+    // An edit control keeps the alignment it was made with.
+    HWND textEdit_ = nullptr;
+    HWND numberEdit_ = nullptr;
     HWND list_ = nullptr;
     HWND open_ = nullptr;
     std::wstring unchanged_;
