@@ -46,7 +46,12 @@ std::string Description(const PrinterSetup& printer) {
 UniquePrinter Open(const PrinterSetup& printer) {
     PRINTER_DEFAULTSA access{.DesiredAccess = PRINTER_ALL_ACCESS};
     HANDLE handle = nullptr;
-    return UniquePrinter(OpenPrinterA(std::string(printer.name).data(), &handle, &access) ? handle : nullptr);
+    if (!OpenPrinterA(std::string(printer.name).data(), &handle, &access)) return nullptr;
+    UniquePrinter owner(handle);
+    // After an aborted job Wine still opens a printer that was deleted, but can say nothing about it.
+    DWORD needed = 0;
+    GetPrinterA(handle, /*Level=*/2, /*pPrinter=*/nullptr, /*cbBuf=*/0, &needed);
+    return needed > 0 ? std::move(owner) : nullptr;
 }
 
 bool Install(const PrinterSetup& printer) {
@@ -66,9 +71,10 @@ bool Install(const PrinterSetup& printer) {
                           .pDataFile = dataFile.data(),
                           .pConfigFile = library,
                           .pDefaultDataType = dataType};
-    // This fails for a driver that is still there and in use, which serves as well.
-    AddPrinterDriverExA(/*pName=*/nullptr, /*Level=*/3, reinterpret_cast<BYTE*>(&driver),
-                        APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY);
+    if (!AddPrinterDriverExA(/*pName=*/nullptr, /*Level=*/3, reinterpret_cast<BYTE*>(&driver),
+                             APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY)) {
+        return false;
+    }
     PRINTER_INFO_2A info{.pPrinterName = name.data(),
                          .pPortName = port.data(),
                          .pDriverName = name.data(),
