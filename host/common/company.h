@@ -52,6 +52,8 @@ struct ICompany : IUnknown {
     // Twelve digits; an empty text removes the number.
     virtual Problem SetPersonalNumber(const std::string& digits) = 0;
 
+    // The number of the form that has the item; empty when none has.
+    virtual std::string FormOfItem(int item) = 0;
     // Writes an item as its kind, whatever its length or state.
     virtual Problem SetItem(int item, const std::string& text) = 0;
     // Every item of the form that holds a value, committed or not, in the order of their numbers.

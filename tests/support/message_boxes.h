@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "base/handles.h"
+#include "host/common/message_box_watcher.h"
 
 class MessageBoxes {
 public:
-    MessageBoxes();
-    MessageBoxes(const MessageBoxes&) = delete;
-    MessageBoxes& operator=(const MessageBoxes&) = delete;
-    ~MessageBoxes();
-
     std::vector<std::string> texts;
     // A box without this button is confirmed.
     int answer = IDNO;
 
 private:
-    UniqueOf<HHOOK, UnhookWindowsHookEx> hook_;
+    MessageBoxWatcher watcher_{[this](const std::string& text) {
+        texts.push_back(text);
+        return answer;
+    }};
 };

@@ -50,6 +50,13 @@ Problem CompanyService::SetPersonalNumber(const std::string& digits) {
     return Attempt([&] { CompanyFolder::Required()->MyNumber().Set(digits); });
 }
 
+std::string CompanyService::FormOfItem(int item) {
+    return Guard([&] {
+        const FormDefinition* form = FindForm([&](const FormDefinition& each) { return each.Find(item); });
+        return form ? form->entry.number : std::string();
+    });
+}
+
 Problem CompanyService::SetItem(int item, const std::string& text) {
     return Attempt([&] {
         const FormDefinition* form = FindForm([&](const FormDefinition& each) { return each.Find(item); });
@@ -68,7 +75,8 @@ Problem CompanyService::SetItem(int item, const std::string& text) {
 std::vector<ItemText> CompanyService::Items(const std::string& formNumber) {
     return Guard([&] {
         std::vector<ItemText> items;
-        const auto* form = FindForm([&](const FormDefinition& each) { return each.entry.number == formNumber; });
+        const auto* form =
+            FindForm([&](const FormDefinition& each) { return each.entry.number == formNumber; });
         if (!form) return items;
         const FormValues& values = CompanyFolder::Required()->LoadForm(*form);
         for (const auto& [item, definition] : form->items) {

@@ -17,6 +17,7 @@ public:
     Problem SetBaseInfo(const std::vector<BaseInfoField>& fields) override;
     bool HasPersonalNumber() override;
     Problem SetPersonalNumber(const std::string& digits) override;
+    std::string FormOfItem(int item) override;
     Problem SetItem(int item, const std::string& text) override;
     std::vector<ItemText> Items(const std::string& formNumber) override;
     void SetVersionCase(int query, int versionCase) override;

@@ -1,0 +1,28 @@
+// The list of forms at the frame's left. A click or Enter sends the frame that form's menu command.
+#pragma once
+
+#include <span>
+
+#include "host/common/company.h"
+
+namespace app {
+
+class FormList {
+public:
+    static constexpr int kWidth = 256;
+
+    FormList(HWND frame, HFONT font, std::span<const FormEntry> forms);
+
+    HWND Window() const { return list_; }
+    void Select(size_t index);
+    void Draw(const DRAWITEMSTRUCT& item) const;
+
+private:
+    // Draws the entry, or with DT_CALCRECT only measures it; answers its height.
+    int DrawEntry(HDC dc, const FormEntry& form, RECT rect, UINT flags) const;
+
+    std::span<const FormEntry> forms_;
+    HWND list_;
+};
+
+}  // namespace app

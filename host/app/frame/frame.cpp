@@ -1,0 +1,273 @@
+#include "host/app/frame/frame.h"
+
+#include <algorithm>
+
+#include "base/guard.h"
+#include "host/app/company/company_screens.h"
+#include "host/app/resource_ids.h"
+#include "host/common/frame_protocol.h"
+#include "suite/commands.h"
+#include "suite/kit_window.h"
+#include "util/text/format.h"
+#include "util/text/mbcs.h"
+
+namespace app {
+namespace {
+
+constexpr char kFrameClass[] = "KvHostFrame";
+constexpr char kAddInProgId[] = "Korvash.TodokedeAddIn";
+constexpr UINT kReleaseWindowMessage = WM_APP;
+constexpr int kWidestFrame = 1400;
+constexpr int kStatusHeight = 20;
+
+UniqueFont MakeFont() {
+    LOGFONTA font{.lfHeight = -12, .lfCharSet = SHIFTJIS_CHARSET, .lfFaceName = "ＭＳ Ｐゴシック"};
+    return UniqueFont(CreateFontIndirectA(&font));
+}
+
+void AppendPopup(HMENU bar, HMENU popup, const char* text) {
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+}
+
+}  // namespace
+
+Frame::Frame(ICompany& company)
+    : company_(company), forms_(company.Forms()), host_(MakeCom<AddInHost>(*this)), font_(MakeFont()) {
+    commonResources_.Load("KvCommonRes.dll");
+    const WNDCLASSA frameClass{.lpfnWndProc = WindowProc,
+                               .hInstance = ModuleInstance(),
+                               .hIcon = LoadIconA(nullptr, IDI_APPLICATION),
+                               .hCursor = LoadCursorA(nullptr, IDC_ARROW),
+                               .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
+                               .lpszMenuName = MAKEINTRESOURCEA(IDR_FRAME_MENU),
+                               .lpszClassName = kFrameClass};
+    RegisterClassA(&frameClass);
+    RECT area;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    window_ = CreateWindowA(kFrameClass, kHostTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, area.left,
+                            area.top, std::min<int>(area.right - area.left, kWidestFrame),
+                            area.bottom - area.top, nullptr, nullptr, ModuleInstance(), nullptr);
+    CreateParts();
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ShowWindow(window_, SW_SHOWNORMAL);
+    SetForegroundWindow(window_);
+    OnLastChildClosed();
+}
+
+Frame::~Frame() { Close(); }
+
+void Frame::CreateParts() {
+    const HMENU formMenu = CreatePopupMenu();
+    for (size_t i = 0; i < forms_.size(); ++i) {
+        AppendMenuA(formMenu, MF_STRING, IDM_FIRST_FORM + i,
+                    (forms_[i].label + "　" + forms_[i].title).c_str());
+    }
+    CLIENTCREATESTRUCT client{.hWindowMenu = CreatePopupMenu(), .idFirstChild = IDM_FIRST_CHILD};
+    AppendPopup(GetMenu(window_), formMenu, "届出書(&T)");
+    AppendPopup(GetMenu(window_), static_cast<HMENU>(client.hWindowMenu), "ウィンドウ(&W)");
+
+    client_ = CreateWindowExA(WS_EX_CLIENTEDGE, "MDIClient", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
+                              0, 0, 0, window_, nullptr, ModuleInstance(), &client);
+    status_ = CreateWindowA("Static", "", WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0,
+                            window_, nullptr, nullptr, nullptr);
+    SendMessageA(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), /*redraw=*/FALSE);
+    formList_.emplace(window_, font_.get(), forms_);
+    functionBar_.emplace(window_, font_.get());
+}
+
+void Frame::PlaceParts(int width, int height) {
+    constexpr int kIndent = 6;
+    const int barTop = height - kStatusHeight - FunctionBar::kHeight;
+    MoveWindow(formList_->Window(), 0, 0, FormList::kWidth, barTop, /*bRepaint=*/TRUE);
+    MoveWindow(client_, FormList::kWidth, 0, width - FormList::kWidth, barTop, /*bRepaint=*/TRUE);
+    functionBar_->Place(barTop, width);
+    MoveWindow(status_, kIndent, height - kStatusHeight, width - kIndent, kStatusHeight, /*bRepaint=*/TRUE);
+}
+
+void Frame::RunMessageLoop() {
+    MSG message;
+    while (window_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TranslateMDISysAccel(client_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+LRESULT CALLBACK Frame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* const frame = reinterpret_cast<Frame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (frame) {
+        if (const auto result = Guard([&] { return frame->HandleMessage(message, wParam, lParam); }))
+            return *result;
+    }
+    return DefFrameProcA(window, frame ? frame->client_ : nullptr, message, wParam, lParam);
+}
+
+std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    static const UINT sendFunctionBar = RegisterWindowMessageA(frame_message::kSendFunctionBar);
+    static const UINT getCommonResource = RegisterWindowMessageA(frame_message::kGetCommonResource);
+    if (message == sendFunctionBar) {
+        return reinterpret_cast<LRESULT>(
+            functionBar_->ShowLabels(TextOrEmpty(reinterpret_cast<const char*>(lParam))));
+    }
+    if (message == getCommonResource) return reinterpret_cast<LRESULT>(commonResources_.GetInstance());
+
+    switch (message) {
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) PlaceParts(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_DRAWITEM: formList_->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_COMMAND:
+            if (HandleCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam))) return 0;
+            break;
+        case kReleaseWindowMessage: reinterpret_cast<IAbstractNPKitWindow*>(lParam)->Release(); return 0;
+        case WM_ENDSESSION:
+            if (wParam) CloseForms();
+            return 0;
+        case WM_CLOSE: Close(); return 0;
+    }
+    return std::nullopt;
+}
+
+bool Frame::HandleCommand(int command, HWND sender) {
+    if (sender == functionBar_->Window()) {
+        SendMessageA(ActiveChild(), WM_COMMAND, command, 0);
+        return true;
+    }
+    if (const size_t form = command - IDM_FIRST_FORM; form < forms_.size()) {
+        OpenForm(forms_[form].number);
+        return true;
+    }
+    switch (command) {
+        case IDM_CLOSE_FORM: SendMessageA(ActiveChild(), WM_CLOSE, 0, 0); break;
+        case IDM_EXIT: Close(); break;
+        case IDM_BASE_INFO: EditBaseInfo(); break;
+        case IDM_PERSONAL_NUMBER: EditPersonalNumber(); break;
+        case IDM_ZOOM_IN: ZoomBy(1); break;
+        case IDM_ZOOM_OUT: ZoomBy(-1); break;
+        case IDM_ZOOM_NORMAL:
+            zoom_.Reset();
+            ApplyZoom();
+            break;
+        default: return false;
+    }
+    return true;
+}
+
+std::vector<HWND> Frame::Children() const {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(client_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+void Frame::CloseForms() {
+    for (const HWND child : Children()) SendMessageA(child, WM_CLOSE, 0, 0);
+}
+
+void Frame::Close() {
+    if (!window_) return;
+    CloseForms();
+    // A window that a dialog holds open ends here, and is saved all the same.
+    DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+HWND Frame::ActiveChild() const {
+    return reinterpret_cast<HWND>(SendMessageA(client_, WM_MDIGETACTIVE, 0, 0));
+}
+
+void Frame::Activate(HWND child) {
+    if (IsIconic(child)) SendMessageA(client_, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+    SendMessageA(client_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    // The list of forms may have taken the focus from a window that is active already.
+    SetFocus(child);
+}
+
+void Frame::OnLastChildClosed() {
+    SetFocus(formList_->Window());
+    ShowStatus("左の一覧から届出書を選んでください。");
+}
+
+void Frame::ReleaseLater(IAbstractNPKitWindow* window) {
+    PostMessageA(window_, kReleaseWindowMessage, 0, reinterpret_cast<LPARAM>(window));
+}
+
+HWND Frame::OpenForm(const std::string& number) {
+    const auto form = std::ranges::find(forms_, number, &FormEntry::number);
+    if (form == forms_.end()) {
+        ShowStatus("この番号の届出書はありません: " + number);
+        return nullptr;
+    }
+    const auto addIn = CreateComObject<INPFAddIn>(kTodokedeAddInClass);
+    if (!addIn) {
+        ShowStatus("届出書のアドイン (KvVelnir.dll) が登録されていません。");
+        return nullptr;
+    }
+    formList_->Select(form - forms_.begin());
+    ShowStatus("入力した内容は、届出書を閉じるときに保存されます。");
+    const std::string name = "OpenTodokede" + number;
+    const AddInCommand command{.progId = kAddInProgId, .name = name.c_str()};
+    int result = 0;
+    addIn->ExecuteCommand(host_.Get(), &command, 0, &result);
+    const HWND window = FormWindow(number);
+    SendMessageA(window, RegisterWindowMessageA(frame_message::kRefreshToolBar), 0, 0);
+    return window;
+}
+
+HWND Frame::FormWindow(const std::string& number) const {
+    return host_->WindowNamed("Todokede" + number + "Win");
+}
+
+std::string Frame::ActiveForm() const {
+    const HWND active = ActiveChild();
+    const auto form =
+        std::ranges::find(forms_, active, [this](const FormEntry& each) { return FormWindow(each.number); });
+    return active && form != forms_.end() ? form->number : std::string();
+}
+
+bool Frame::ZoomBy(int steps) {
+    if (!zoom_.Move(steps)) return false;
+    ApplyZoom();
+    return true;
+}
+
+void Frame::ApplyZoom() {
+    for (const HWND child : Children()) {
+        SendMessageA(child, RegisterWindowMessageA(kit_message::kSetZoom), zoom_.Percent(), 0);
+        SendMessageA(child, RegisterWindowMessageA(frame_message::kRefreshToolBar), 0, 0);
+    }
+    ShowStatus(Format("表示倍率 %d%%", zoom_.Percent()));
+}
+
+bool Frame::EditBaseInfo() {
+    if (!ShowBaseInfoScreen(window_, company_)) return false;
+    OnCompanyChanged();
+    return true;
+}
+
+bool Frame::EditPersonalNumber() {
+    if (!ShowPersonalNumberScreen(window_, company_)) return false;
+    OnCompanyChanged();
+    return true;
+}
+
+void Frame::OnCompanyChanged() {
+    for (const HWND child : Children())
+        SendMessageA(child, RegisterWindowMessageA(kit_message::kRefresh), 0, 0);
+}
+
+void Frame::ShowPersonalNumberGuide() {
+    if (!company_.IsCorporation() && !company_.HasPersonalNumber()) {
+        ShowStatus("個人番号が登録されていません。メニューの［事業所］－［個人番号］で登録できます。");
+    }
+}
+
+void Frame::ShowStatus(const std::string& text) { SetWindowTextA(status_, text.c_str()); }
+
+std::string Frame::Status() const {
+    char text[256];
+    return {text, static_cast<size_t>(GetWindowTextA(status_, text, sizeof text))};
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#include "host/app/replay/player.h"
+
+#include "host/app/frame/frame.h"
+#include "host/common/frame_protocol.h"
+
+namespace app {
+namespace {
+
+constexpr UINT kTickMessage = WM_APP;
+constexpr UINT_PTR kWaitTimer = 1;
+
+bool IsModalDialog(HWND window) {
+    if (const auto driver = DriverOf(window)) return driver->IsModal();
+    return GetClassWord(window, GCW_ATOM) == LOWORD(WC_DIALOG) &&
+           !IsWindowEnabled(GetWindow(window, GW_OWNER));
+}
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !IsModalDialog(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+Player::Player(Frame& frame, Action idle, std::function<void(const std::string&)> onError)
+    : frame_(frame), idle_(std::move(idle)), onError_(std::move(onError)) {
+    const WNDCLASSA playerClass{.lpfnWndProc = WindowProc, .lpszClassName = "KvHostPlayer"};
+    RegisterClassA(&playerClass);
+    window_.reset(
+        CreateWindowA(playerClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+    SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    PostTick();
+}
+
+LRESULT CALLBACK Player::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kTickMessage && message != WM_TIMER)
+        return DefWindowProcA(window, message, wParam, lParam);
+    KillTimer(window, kWaitTimer);
+    reinterpret_cast<Player*>(GetWindowLongPtrA(window, GWLP_USERDATA))->Tick();
+    return 0;
+}
+
+void Player::PostTick() { PostMessageA(window_.get(), kTickMessage, 0, 0); }
+
+void Player::Tick() {
+    if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) return PostTick();
+    // A print run empties the queue between its steps, and would never get past a posted tick.
+    if (IsWorking()) {
+        SetTimer(window_.get(), kWaitTimer, USER_TIMER_MINIMUM, /*lpTimerFunc=*/nullptr);
+        return;
+    }
+    Action action = idle_;
+    if (!actions_.empty()) {
+        action = std::move(actions_.front());
+        actions_.pop_front();
+    }
+    try {
+        action();
+    } catch (const std::exception& error) {
+        onError_(error.what());
+        Stop();
+    }
+    PostTick();
+}
+
+// A form is disabled for as long as one of its commands runs.
+bool Player::IsWorking() const {
+    const HWND form = frame_.ActiveChild();
+    return form && !IsWindowEnabled(form) && !Dialog();
+}
+
+HWND Player::Dialog() const {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
+
+void Player::Stop() {
+    actions_.clear();
+    idle_ = [this] { Unwind(); };
+}
+
+void Player::Unwind() {
+    if (const HWND dialog = Dialog()) {
+        PostMessageA(dialog, WM_CLOSE, 0, 0);
+    } else {
+        frame_.Close();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Runs actions one at a time, each when the windows have dealt with all that the last one posted. It
+// works through messages, so it goes on inside the loop of a modal dialog.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "base/handles.h"
+
+namespace app {
+
+class Frame;
+
+class Player {
+public:
+    using Action = std::function<void()>;
+
+    // Idle runs whenever no action is waiting, until Stop.
+    Player(Frame& frame, Action idle, std::function<void(const std::string& reason)> onError);
+
+    void Then(Action action) { actions_.push_back(std::move(action)); }
+    // Cancels the open dialogs, closes the frame and so ends its message loop.
+    void Stop();
+
+    // The modal dialog that takes the input; null when there is none.
+    HWND Dialog() const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Tick();
+    void PostTick();
+    bool IsWorking() const;
+    void Unwind();
+
+    Frame& frame_;
+    Action idle_;
+    std::function<void(const std::string&)> onError_;
+    std::deque<Action> actions_;
+    UniqueWindow window_;
+};
+
+}  // namespace app
