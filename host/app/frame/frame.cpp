@@ -17,6 +17,7 @@ namespace {
 constexpr char kFrameClass[] = "KvHostFrame";
 constexpr char kAddInProgId[] = "Korvash.TodokedeAddIn";
 constexpr UINT kReleaseWindowMessage = WM_APP;
+constexpr UINT kReopenFormsMessage = WM_APP + 1;
 constexpr int kWidestFrame = 1400;
 constexpr int kStatusHeight = 20;
 
@@ -120,6 +121,7 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
             if (HandleCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam))) return 0;
             break;
         case kReleaseWindowMessage: reinterpret_cast<IAbstractNPKitWindow*>(lParam)->Release(); return 0;
+        case kReopenFormsMessage: ReopenForms(); return 0;
         case WM_ENDSESSION:
             if (wParam) CloseForms();
             return 0;
@@ -163,6 +165,17 @@ std::vector<HWND> Frame::Children() const {
 
 void Frame::CloseForms() {
     for (const HWND child : Children()) SendMessageA(child, WM_CLOSE, 0, 0);
+}
+
+void Frame::ReopenForms() {
+    const std::string active = ActiveForm();
+    for (const FormEntry& form : forms_) {
+        if (const HWND window = FormWindow(form.number)) {
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            OpenForm(form.number);
+        }
+    }
+    if (!active.empty()) OpenForm(active);
 }
 
 void Frame::Close() {
@@ -241,8 +254,11 @@ void Frame::ApplyZoom() {
 }
 
 bool Frame::EditBaseInfo() {
+    const bool wasCorporation = company_.IsCorporation();
     if (!ShowBaseInfoScreen(window_, company_)) return false;
     OnCompanyChanged();
+    // A form takes its layout from the kind of filer when it opens. One of them may be our caller.
+    if (company_.IsCorporation() != wasCorporation) PostMessageA(window_, kReopenFormsMessage, 0, 0);
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     void ApplyZoom();
     std::vector<HWND> Children() const;
     void CloseForms();
+    void ReopenForms();
 
     ICompany& company_;
     const std::vector<FormEntry> forms_;

@@ -1,0 +1,56 @@
+// Runs the reference host on a replay, as a process of its own, and reads its reports.
+//
+//     const Reports run = TestCompany().Play("open 10_3\n type 001 29\n echo typed\n items");
+//     EXPECT_EQ(run.After("typed").Items()[8400], "29");
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+// Both are made up. The corporate number's check digit is right.
+inline constexpr char kCorporateNumber[] = "9234567890123";
+inline constexpr char kPersonalNumber[] = "987654321012";
+
+struct ShownCell {
+    bool active = false;
+    std::string text;
+};
+
+struct Reports {
+    // The reports from that echo up to the next.
+    Reports After(std::string_view echo) const;
+
+    // What follows the name in each report of that name, joined by blanks: Texts("usage") is {"screen 261"}.
+    std::vector<std::string> Texts(std::string_view name) const;
+    std::map<std::string, ShownCell> Cells() const;
+    std::map<int, std::string> Items() const { return ByNumber("item"); }
+    std::map<int, std::string> Fields() const { return ByNumber("field"); }
+    // The texts of a run of fields, joined.
+    std::string Boxes(int firstField, int count) const;
+
+    std::vector<std::vector<std::string>> lines;
+    int status = 0;
+    std::string errors;
+
+private:
+    std::map<int, std::string> ByNumber(std::string_view name) const;
+};
+
+// A company that starts as the sample corporation, and a folder for what the steps write.
+class TestCompany {
+public:
+    // Blanks before a step are dropped, and relative paths are in Folder(). Play fails the test when the
+    // replay fails.
+    Reports Play(const std::string& steps) const;
+    Reports TryPlay(const std::string& steps) const;
+
+    const TempFolder& Folder() const { return folder_; }
+    std::string DataFolder() const { return folder_ / "data"; }
+
+private:
+    TempFolder folder_;
+};

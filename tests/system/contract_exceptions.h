@@ -1,0 +1,24 @@
+// Where a form departs, on purpose, from the contract that all forms keep.
+#pragma once
+
+#include <string_view>
+
+#include "forms/common/form_info.h"
+
+// Items and fields are listed like cells: "6241 6242", "2662-2673".
+struct ContractExceptions {
+    std::string_view form;
+    CellList captionsWithoutCell = "";
+    CellList computedCells = "";   // they take no input once the cells they are computed from are filled
+    CellList unprintedItems = "";  // they have a cell but, at least in one edition, no place on paper
+    CellList unplacedFields = "";  // mapped, but in no template
+};
+
+inline constexpr ContractExceptions kContractExceptions[] = {
+    // The status of the taxpayer.
+
+    // Corporations, changes and taxable periods.
+    {.form = "10_3", .computedCells = "035"},
+
+    // Elections and interim filing.
+};

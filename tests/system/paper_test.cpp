@@ -1,0 +1,152 @@
+// From the print command to the page, on form 10_3.
+#include <gmock/gmock.h>
+
+#include "base/win32.h"
+#include "tests/support/pdf_reader.h"
+#include "tests/support/replay_run.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+// An open form of the newest edition that prints without a question.
+const std::string kFilled = R"(answer yes
+    open 10_3
+    key F5
+    type 001 29
+    type 002 4
+    type 045 812345678
+    answer no
+    echo filled
+)";
+
+PdfPage Page(const TestCompany& company, const char* name) {
+    return ReadPdf(ReadBytes(company.Folder() / name));
+}
+
+TEST(Paper, ThePdfHasTheValuesAndALongAddressIsShrunkToFit) {
+    const TestCompany company;
+    std::string longAddress;
+    for (int i = 0; i < 20; ++i) longAddress += "長所";
+    const Reports run = company
+                            .Play(kFilled + "type 008 短い住所\n type 009 " + longAddress + "\n type 209 " +
+                                  kCorporateNumber + "\n print page.pdf")
+                            .After("filled");
+    EXPECT_THAT(run.Texts("message"), IsEmpty());
+    EXPECT_THAT(run.Texts("template"), ElementsAre("2508"));
+    EXPECT_THAT(run.Texts("usage"), ElementsAre("print 36101"));
+    EXPECT_EQ(run.Fields()[2011], " 4");
+    EXPECT_EQ(run.Fields()[2050], "       812,345,678");
+
+    const PdfPage page = Page(company, "page.pdf");
+    EXPECT_NEAR(page.width, 210, 0.1);
+    EXPECT_NEAR(page.height, 297, 0.1);
+    EXPECT_THAT(page.Values(), HasSubstr(kCorporateNumber));
+    EXPECT_THAT(page.Values(), HasSubstr("812,345,678"));
+    ASSERT_TRUE(page.Find("短い住所") && page.Find(longAddress));
+    EXPECT_NEAR(page.Find(longAddress)->size, page.Find("短い住所")->size * 52 / 80, 0.1);
+}
+
+TEST(Paper, AWrongCorporateNumberIsNeverPrinted) {
+    const TestCompany company;
+    const Reports run = company.Play(kFilled + R"(type 209 1234567890123
+        print refused.pdf
+        focus
+        echo cleared
+        answer yes
+        print cleared.pdf
+        cells)");
+    EXPECT_THAT(run.After("filled").Texts("message"), ElementsAre(HasSubstr("法人番号")));
+    EXPECT_THAT(run.After("filled").Texts("usage"), IsEmpty());
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("209"));
+    EXPECT_THAT(ReadBytes(company.Folder() / "refused.pdf"), IsEmpty());
+    EXPECT_EQ(run.After("cleared").Boxes(2601, 13), std::string(13, ' '));
+    EXPECT_EQ(run.Cells()["209"].text, "");
+}
+
+TEST(Paper, AnEditionThatDoesNotFitTheDateIsQuestionedOnce) {
+    const Reports run =
+        TestCompany().Play(kFilled + "choose FormSelector 3\n print a.pdf\n echo again\n print b.pdf");
+    EXPECT_THAT(run.After("filled").Texts("message"), SizeIs(1));
+    EXPECT_THAT(run.After("filled").Texts("template"), IsEmpty());
+    EXPECT_THAT(run.After("again").Texts("message"), IsEmpty());
+    EXPECT_THAT(run.After("again").Texts("template"), ElementsAre("2504"));
+    EXPECT_FALSE(run.After("again").Fields().contains(2601));
+}
+
+TEST(Paper, DialogAndPreviewHandOverWithoutAskingAgain) {
+    const Reports run = TestCompany()
+                            .Play(kFilled + R"(type 209
+        answer yes
+        key F11
+        window
+        click Push_Preview
+        window
+        click ButtonPrint
+        window
+        key Escape
+        close
+        module)")
+                            .After("filled");
+    EXPECT_THAT(run.Texts("window"), ElementsAre("印刷", StartsWith("印刷プレビュー"), "印刷"));
+    EXPECT_THAT(run.Texts("message"), SizeIs(1));
+    EXPECT_THAT(run.Texts("usage"), IsEmpty());
+    EXPECT_THAT(run.Texts("module"), ElementsAre("idle"));
+}
+
+TEST(Paper, EachFormatHasItsLookAndItsUsageCode) {
+    const TestCompany company;
+    const Reports run = company
+                            .Play(kFilled + R"(print plain.pdf
+        key F11
+        pick Combo_Shoshiki A4/縦/カラー
+        print color.pdf
+        key F11
+        pick Combo_Shoshiki A4/縦/OCR
+        print ocr.pdf)")
+                            .After("filled");
+    EXPECT_THAT(run.Texts("usage"), ElementsAre("print 36101", "print 36102", "print 36104"));
+    const PdfPage plain = Page(company, "plain.pdf"), color = Page(company, "color.pdf"),
+                  ocr = Page(company, "ocr.pdf");
+    EXPECT_FALSE(std::ranges::any_of(plain.runs, &PdfRun::colored));
+    EXPECT_TRUE(std::ranges::any_of(color.runs, &PdfRun::colored));
+    EXPECT_EQ(ocr.ruleCount, 0);
+    EXPECT_EQ(ocr.Text(), plain.Values());
+}
+
+TEST(Paper, OptionsAndAlignmentMoveThePageAndAreRemembered) {
+    const TestCompany company;
+    company.Play(kFilled + R"(key F11
+        pick Combo_Shoshiki A4/縦/OCR
+        print before.pdf
+        key F11
+        click Push_Option
+        type NumEditor_VMargin 15
+        click Button_Adjust
+        click ITEMID_NEXT
+        click Radio_Adjust
+        type Edit_Length 2.5
+        click ITEMID_NEXT
+        click ITEMID_NEXT
+        click Push_OK
+        key Escape)");
+    const Reports later =
+        company.Play("open 10_3\n print after.pdf\n key F11\n click Push_Option\n read NumEditor_VMargin");
+    EXPECT_THAT(later.Texts("control"), ElementsAre("NumEditor_VMargin enabled 15.0"));
+    const PdfPage before = Page(company, "before.pdf"), after = Page(company, "after.pdf");
+    ASSERT_TRUE(before.Find("812,345,678") && after.Find("812,345,678"));
+    EXPECT_NEAR(after.Find("812,345,678")->x - before.Find("812,345,678")->x, 2.5, 0.05);
+    EXPECT_GT(after.Find("812,345,678")->y, before.Find("812,345,678")->y);
+}
+
+TEST(Paper, AnUnwritableTargetGivesAMessageAndNoRecord) {
+    const Reports run = TestCompany().Play(kFilled + "print missing\\page.pdf").After("filled");
+    EXPECT_THAT(run.Texts("message"), SizeIs(1));
+    EXPECT_THAT(run.Texts("usage"), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// From the open command to the saved value, on form 10_3.
+#include <gmock/gmock.h>
+
+#include "base/win32.h"
+#include "tests/support/replay_run.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+using testing::SizeIs;
+
+TEST(Screen, ImportedAndTypedValuesAreThereAfterARestart) {
+    const TestCompany company;
+    const Reports first = company.Play(R"(base-info 1005 012
+        open 10_3
+        key F5
+        echo declined
+        items
+        echo accepted
+        answer yes
+        key F5
+        type 045 1,234,567
+        type 029 表示①～－
+        open 10_3
+        enter 046 打ちかけ)");
+    EXPECT_THAT(first.After("declined").Items(), ElementsAre(std::pair(8451, "4")));
+    EXPECT_THAT(first.Texts("usage"), ElementsAre("screen 261"));
+
+    const Reports second = company.Play("open 10_3\n cells\n items\n module\n close\n module");
+    auto cells = second.Cells();
+    EXPECT_EQ(cells["006"].text, "012");
+    EXPECT_EQ(cells["029"].text, "表示①～－");
+    EXPECT_EQ(cells["045"].text, "1,234,567");
+    EXPECT_EQ(cells["046"].text, "打ちかけ");
+    EXPECT_THAT(cells["209"].text, SizeIs(13));
+    EXPECT_EQ(second.Items()[8444], "1234567");
+    EXPECT_THAT(second.Texts("module"), ElementsAre("busy", "idle"));
+}
+
+TEST(Screen, TheSelectorMovesAValueToTheCellsOfTheOtherEdition) {
+    const Reports run = TestCompany().Play(R"(open 10_3
+        type 194 株式会社見本
+        choose FormSelector 3
+        type 013 ミホン
+        focus
+        key Shift+Tab
+        focus
+        cells
+        items)");
+    auto cells = run.Cells();
+    EXPECT_TRUE(cells["014"].active);
+    EXPECT_EQ(cells["014"].text, "株式会社見本");
+    EXPECT_FALSE(cells["194"].active || cells["209"].active);
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("014", "013"));
+    EXPECT_EQ(run.Items()[8451], "3");
+}
+
+TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {
+    const Reports run = TestCompany().Play(
+        "open 10_3\n type 001 29\n type 029 卸売\n"
+        "type 001 二九\n type 001 123\n type 029 " +
+        std::string(97, 'x') + "\n cells\n items");
+    EXPECT_THAT(run.Texts("message"), SizeIs(3));
+    EXPECT_EQ(run.Cells()["001"].text, "29");
+    EXPECT_EQ(run.Items()[8400], "29");
+    EXPECT_EQ(run.Items()[8428], "卸売");
+}
+
+TEST(Screen, AComputedCellFollowsItsInputsUntilItIsOverwritten) {
+    const Reports run = TestCompany().Play(R"(open 10_3
+        type 033 1200
+        type 034 2000
+        echo computed
+        cells
+        click 035
+        click SS_UWAGAKI_CHECK
+        type 035 55.5
+        type 033 1000
+        echo overwritten
+        items)");
+    EXPECT_EQ(run.After("computed").Cells()["033"].text, "1200");
+    EXPECT_EQ(run.After("computed").Cells()["035"].text, "60.0");
+    EXPECT_EQ(run.After("overwritten").Items()[8434], "55.5");
+}
+
+TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    const std::string file = company.DataFolder() + "\\form_10_3.dat";
+    const std::string damaged = ReadBytes(file).substr(0, 20);
+    WriteBytes(file, damaged);
+
+    const Reports run = company.TryPlay("# a comment\n open 10_3\n echo not reached");
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.errors, HasSubstr("line 2"));
+    EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("form_10_3.dat")));
+    EXPECT_THAT(run.Texts("echo"), IsEmpty());
+    EXPECT_EQ(ReadBytes(file), damaged);
+}
+
+TEST(Screen, AStepThatFailsStillSavesTheOpenForm) {
+    const TestCompany company;
+    EXPECT_NE(company.TryPlay("open 10_3\n type 029 卸売\n key F11\n type 999 x").status, 0);
+    EXPECT_EQ(company.Play("open 10_3\n items").Items()[8428], "卸売");
+}
+
+TEST(Screen, TheKeysReachTheHost) {
+    const Reports run = TestCompany().Play(R"(open 10_3
+        key Alt+Right
+        status
+        key F1
+        status
+        key F3
+        window
+        type 1003 合同会社見本
+        click 102
+        click 1
+        answer yes
+        key F5
+        items)");
+    EXPECT_THAT(run.Texts("status"), ElementsAre(HasSubstr("110%"), HasSubstr("1030000")));
+    EXPECT_THAT(run.Texts("window"), ElementsAre("基本情報"));
+    EXPECT_EQ(run.Items()[8413], "合同会社見本");
+    EXPECT_THAT(run.Items(), Not(Contains(Key(8452)))) << "an individual has no corporate number";
+}
+
+}  // namespace
