@@ -151,14 +151,10 @@ void Key(Stage& stage, StepWords& words) {
     PostKey(words.Word());
 }
 
-void PdfFile(Stage& stage, StepWords& words) {
+void Print(Stage& stage, StepWords& words) {
     const auto path = ToJapaneseExactly(words.Path());
     Require(path.has_value(), "the file name is not in code page 932");
     stage.pdfFile = *path;
-}
-
-void Print(Stage& stage, StepWords& words) {
-    PdfFile(stage, words);
     OpenFormWindow(stage);
     if (!stage.player.Dialog()) PostKey("F11");
     stage.player.Then([&stage] {
@@ -243,7 +239,7 @@ constexpr Step kSteps[] = {
     {"click", Click},
     {"key", Key},
     {"print", Print},
-    {"pdf-file", PdfFile},
+
     {"cells", Cells},
     {"items", Items},
     {"entries", Entries},
