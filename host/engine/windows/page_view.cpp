@@ -6,7 +6,6 @@
 #include "base/guard.h"
 #include "base/handles.h"
 #include "base/module.h"
-#include "host/engine/output/gdi_painter.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,7 @@ constexpr double kSurround = 3;  // mm
 constexpr int kLineStep = 32;    // pixels
 constexpr int kLinesPerNotch = 3;
 constexpr int kSmallestZoom = 10;
-constexpr int kLargestZoom = 800;
+constexpr int kLargestZoom = 400;
 
 double PixelsPerMm(int percent) { return USER_DEFAULT_SCREEN_DPI / kMmPerInch * percent / 100; }
 
@@ -24,10 +23,6 @@ SIZE ClientSize(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     return {client.right, client.bottom};
-}
-
-void Fill(HDC dc, const RECT& rect, int stockBrush) {
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(stockBrush)));
 }
 
 }  // namespace
@@ -52,11 +47,13 @@ HWND PageView::Create(HWND parent, int id, DWORD style) {
 
 void PageView::Show(std::optional<Page> page) {
     page_ = std::move(page);
+    image_.reset();
     FitScrollBars();
 }
 
 void PageView::SetZoom(int percent) {
-    zoom_ = std::clamp(percent, kSmallestZoom, kLargestZoom);
+    const int zoom = std::clamp(percent, kSmallestZoom, kLargestZoom);
+    if (std::exchange(zoom_, zoom) != zoom) image_.reset();
     FitScrollBars();
 }
 
@@ -117,8 +114,9 @@ void PageView::Paint() {
     BitBlt(screen, 0, 0, client.cx, client.cy, buffer.get(), 0, 0, SRCCOPY);
 }
 
-void PageView::Draw(HDC dc, SIZE client) const {
-    Fill(dc, {0, 0, client.cx, client.cy}, GRAY_BRUSH);
+void PageView::Draw(HDC dc, SIZE client) {
+    const RECT all{0, 0, client.cx, client.cy};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
     if (!page_) return;
     const double scale = PixelsPerMm(zoom_);
     const SIZE whole = SizeAt(zoom_);
@@ -127,11 +125,8 @@ void PageView::Draw(HDC dc, SIZE client) const {
                (room >= needed ? (room - needed) / 2 : -GetScrollPos(window_, bar));
     };
     const POINT corner{start(SB_HORZ, client.cx, whole.cx), start(SB_VERT, client.cy, whole.cy)};
-    Fill(dc,
-         {corner.x, corner.y, corner.x + std::lround(page_->size.width * scale),
-          corner.y + std::lround(page_->size.height * scale)},
-         WHITE_BRUSH);
-    PaintPage(dc, *page_, {{scale, scale}, corner});
+    if (!image_) image_.emplace(*page_, scale);
+    image_->Draw(dc, corner);
 }
 
 void PageView::FitScrollBars() {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "host/engine/page/page.h"
+#include "host/engine/windows/page_image.h"
 
 namespace engine {
 
@@ -30,13 +30,14 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam);
     void Paint();
-    void Draw(HDC dc, SIZE client) const;
+    void Draw(HDC dc, SIZE client);
     void FitScrollBars();
     void Scroll(int bar, int request);
     void ScrollTo(int bar, int position);
 
     HWND window_ = nullptr;
     std::optional<Page> page_;
+    std::optional<PageImage> image_;  // at this zoom, made when it is first shown
     int zoom_ = 100;
 };
 
