@@ -95,30 +95,26 @@ bool Navigator::OnKey(const MSG& message, bool isDialog) {
     if (handled || !IsWindow(message.hwnd)) return true;
 
     if (message.message == WM_SYSKEYDOWN && PressMnemonic(key)) return true;
-    // With Alt these keys are the system's.
-    const bool alt = HIWORD(message.lParam) & KF_ALTDOWN;
-    if (alt && key != VK_UP && key != VK_DOWN) return false;
+    // The other keys with Alt are the system's.
+    if (HIWORD(message.lParam) & KF_ALTDOWN) return false;
+    if (ctrl && key == VK_TAB) return TurnPage(/*forward=*/!shift);
     const Slot* slot = content_.Holding(message.hwnd);
     if (slot && slot->hosted->HandleKey(key, shift)) return true;
     if (isDialog && slot && IsButton(*slot) && !ctrl && PressMnemonic(key)) return true;
-    return !alt && Navigate(key, shift, ctrl, isDialog);
+    if (key == VK_RETURN && isDialog) return PressDefaultButton();
+    if (key != VK_TAB && key != VK_RETURN) return false;
+    MoveOn(Current(), /*forward=*/!shift);
+    return true;
 }
 
-bool Navigator::Navigate(int key, bool shift, bool ctrl, bool isDialog) {
-    if (key == VK_TAB && ctrl) {
-        for (const Slot* slot : content_.Slots()) {
-            if (auto* tabs = slot->As<TabControl>()) {
-                tabs->Step(/*forward=*/!shift);
-                return true;
-            }
+bool Navigator::TurnPage(bool forward) {
+    for (const Slot* slot : content_.Slots()) {
+        if (auto* tabs = slot->As<TabControl>()) {
+            tabs->Step(forward);
+            return true;
         }
-        return false;
     }
-    if (key == VK_TAB || (key == VK_RETURN && !isDialog)) {
-        MoveOn(Current(), /*forward=*/!shift);
-        return true;
-    }
-    return key == VK_RETURN && PressDefaultButton();
+    return false;
 }
 
 bool Navigator::Press(Slot& slot) {

@@ -30,7 +30,7 @@ public:
 
 private:
     bool Enter(Slot& slot, bool forward);
-    bool Navigate(int key, bool shift, bool ctrl, bool isDialog);
+    bool TurnPage(bool forward);
     bool Press(Slot& slot);
     bool PressDefaultButton();
     bool PressMnemonic(int key);
