@@ -24,7 +24,12 @@ HWND DialogOwner(INPFAddInHost* host) {
 }  // namespace
 
 WindowShell::WindowShell(IUnknown& form)
-    : sink(form), site(*this), content(form, site, sink), navigator(content, sink), plate(form), form_(form),
+    : sink(form),
+      site(*this),
+      content(form, site, sink),
+      navigator(content, sink),
+      plate(form),
+      form_(form),
       driver_(form, *this) {}
 
 HWND WindowShell::CreateHandle() {
@@ -32,19 +37,22 @@ HWND WindowShell::CreateHandle() {
     DWORD style = child ? WS_CHILD | WS_OVERLAPPEDWINDOW : WS_POPUP | WS_CAPTION;
     if (kind_ == WindowKind::Modal) style |= WS_SYSMENU;
     // It is maximized only once it is filled.
-    style = ((style & ~look.styleToRemove) | look.styleToAdd | WS_CLIPCHILDREN | WS_CLIPSIBLINGS) & ~WS_MAXIMIZE;
+    style =
+        ((style & ~look.styleToRemove) | look.styleToAdd | WS_CLIPCHILDREN | WS_CLIPSIBLINGS) & ~WS_MAXIMIZE;
     if (style & WS_THICKFRAME) style |= WS_MAXIMIZEBOX;
     const DWORD exStyle =
         ((child ? WS_EX_MDICHILD : WS_EX_DLGMODALFRAME) & ~look.exStyleToRemove) | look.exStyleToAdd;
     if (child) {
-        if (!host_ || !host_->SendRequest(Bstr(request::kGetMdiClient), &mdiClient_, /*reserved=*/0)) return nullptr;
+        if (!host_ || !host_->SendRequest(Bstr(request::kGetMdiClient), &mdiClient_, /*reserved=*/0))
+            return nullptr;
     } else {
         owner_ = DialogOwner(host_);
     }
     const int place = child ? CW_USEDEFAULT : 0;
-    return CreateWindowExW(exStyle, child ? WindowClass(L"KvKitChild", DefMDIChildProcW) : WindowClass(L"KvKitDialog"),
-                           look.caption.c_str(), style, place, place, place, place, child ? mdiClient_ : owner_,
-                           /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr);
+    return CreateWindowExW(
+        exStyle, child ? WindowClass(L"KvKitChild", DefMDIChildProcW) : WindowClass(L"KvKitDialog"),
+        look.caption.c_str(), style, place, place, place, place, child ? mdiClient_ : owner_,
+        /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr);
 }
 
 bool WindowShell::Open(WindowKind kind, INPFAddInHost* host, const std::string& name) {
@@ -97,8 +105,10 @@ void WindowShell::CentreOnOwner() {
     const RECT& screen = monitor.rcWork;
     const RECT around = owner_ && !IsIconic(owner_) ? ScreenRect(owner_) : screen;
     const SIZE size = FittingSize();
-    const LONG x = std::max(std::min(around.left + (Width(around) - size.cx) / 2, screen.right - size.cx), screen.left);
-    const LONG y = std::max(std::min(around.top + (Height(around) - size.cy) / 2, screen.bottom - size.cy), screen.top);
+    const LONG x =
+        std::max(std::min(around.left + (Width(around) - size.cx) / 2, screen.right - size.cx), screen.left);
+    const LONG y =
+        std::max(std::min(around.top + (Height(around) - size.cy) / 2, screen.bottom - size.cy), screen.top);
     PlaceWindow(Window(), {x, y, x + size.cx, y + size.cy});
 }
 
@@ -245,7 +255,8 @@ void WindowShell::Arrange() {
 }
 
 void WindowShell::ArrangeSoon() {
-    if (state_ == State::Open && !std::exchange(arrangeDue_, true)) PostMessageW(Window(), kArrangeMessage, 0, 0);
+    if (state_ == State::Open && !std::exchange(arrangeDue_, true))
+        PostMessageW(Window(), kArrangeMessage, 0, 0);
 }
 
 void WindowShell::ArrangeIfDue() {
@@ -313,6 +324,7 @@ std::optional<LRESULT> WindowShell::OnKitMessage(UINT message, WPARAM wParam) {
 LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) Finish();
     if (message == WM_NCDESTROY) self_.Reset();
+    if (message == WM_CLOSE && state_ == State::Gone) return 0;
     if (state_ == State::New || state_ == State::Gone) return Default(message, wParam, lParam);
     if (const auto result = OnKitMessage(message, wParam)) return *result;
     if (LRESULT result = 0; sink.Call(&Sink::OnWindowMessage, Window(), message, wParam, lParam, &result)) {
@@ -329,11 +341,13 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU: {
             const RECT rect = ScreenRect(reinterpret_cast<HWND>(wParam));
             const bool byKey = lParam == -1;
-            site.ShowContextMenu({}, byKey ? POINT{rect.left, rect.top} : POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            site.ShowContextMenu(
+                {}, byKey ? POINT{rect.left, rect.top} : POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
         }
         case WM_MOUSEWHEEL:
-            if (const Pane* pane = content.ScrollingPane()) SendMessageW(pane->Window(), message, wParam, lParam);
+            if (const Pane* pane = content.ScrollingPane())
+                SendMessageW(pane->Window(), message, wParam, lParam);
             return 0;
         case WM_SIZE:
             Arrange();
