@@ -58,7 +58,6 @@ start_xvfb() {
     mkfifo "$pipe"
     Xvfb -displayfd 3 -screen 0 "${KV_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$pipe" &>/dev/null </dev/null &
     xvfb=$!
-    trap stop_wine EXIT
     read -r number <"$pipe" || die "Xvfb did not start."
     rm "$pipe"
     export DISPLAY=:$number
@@ -100,6 +99,8 @@ boot_prefix() {
         wine wineboot || return
     fi
     [[ ! -f $stamp || -n $(find "$bin" -name 'Kv*' -newer "$stamp") ]] || return 0
+    # Our screens have no window manager, for which Wine would wait two seconds at each window that closes.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return
     for server in KvVelnir KvKit KvServices KvEngine; do
         [[ ! -f $bin/$server.dll ]] || wine regsvr32 /s "$(windows_path "$bin/$server.dll")" || return
@@ -113,10 +114,12 @@ stop_wine() {
         wineserver --kill || true
         wineserver --wait || true
     fi
-    if [[ -n ${xvfb:-} ]]; then
-        kill "$xvfb" && wait "$xvfb" || true
-    fi
+    stop_xvfb
 } 2>/dev/null
+
+stop_xvfb() {
+    [[ -z ${xvfb:-} ]] || { kill "$xvfb" && wait "$xvfb"; } || true
+}
 
 windows_path() {
     local path

@@ -3,7 +3,7 @@
 // rows may name private handlers, and asks its base class when no row matches:
 //
 //     CommandMap Dialog::Commands() {
-//         static constexpr CommandMapEntry kRows[] = {
+//         static const CommandMapEntry kRows[] = {
 //             OnCommand(Command::Print, &Dialog::Print),
 //             OnUpdate(Command::Print, &Dialog::CanPrint),
 //             OnControl("Printer", Event::SelectionConfirmed, &Dialog::OnPrinterChosen),

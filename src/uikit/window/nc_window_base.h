@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/handles.h"
 #include "uikit/bars/function_bar_state.h"
 #include "uikit/bars/window_tool_bars.h"
 #include "uikit/colors/color_table_handler.h"
@@ -211,6 +212,11 @@ private:
     static constexpr BackgroundColors kDefaultBackground{RGB(0xFF, 0xFB, 0xED), RGB(0xAA, 0xA6, 0xA1)};
     static constexpr int kDefaultMargin = 6;
 
+    // While the answer lives, edits that the kit reports are not stored.
+    auto BeBusy() {
+        ++busyCount_;
+        return ScopeExit([this] { --busyCount_; });
+    }
     static CommandMap Commands();
     template <int Steps>
     void Zoom();
