@@ -91,8 +91,6 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    HWND CreateWindowOfClass(const char* windowClass, void* parameter) const;
-    void Attach(HWND window);
     void Detach();
 
     LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);

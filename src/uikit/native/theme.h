@@ -3,6 +3,9 @@
 
 #include "base/win32.h"
 
+// Takes the current directory off the search path of the process and loads the theme library, once; it stays
+// until this module is unloaded.
+HMODULE LoadThemeLibrary();
 bool IsThemedApplication();
 // The suite's machine-wide setting.
 bool IsTabThemeTransparent();
