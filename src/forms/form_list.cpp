@@ -1,10 +1,15 @@
 #include "forms/form_list.h"
 
+extern const TodokedeForm kForm10_2;
 extern const TodokedeForm kForm10_3;
+extern const TodokedeForm kForm11;
+extern const TodokedeForm kForm12;
+extern const TodokedeForm kForm13;
+extern const TodokedeForm kForm14;
 
 std::span<const TodokedeForm* const> TodokedeForms() {
     static constexpr const TodokedeForm* kForms[] = {
-        &kForm10_3,
+        &kForm10_2, &kForm10_3, &kForm11, &kForm12, &kForm13, &kForm14,
     };
     return kForms;
 }

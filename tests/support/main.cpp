@@ -4,9 +4,10 @@
 #include "host/common/private_desktop.h"
 
 int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     UsePrivateDesktop();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
     CoUninitialize();
     return result;

@@ -196,10 +196,10 @@ protected:
         EXPECT_THAT(boxes + reports.Boxes(kPersonalBoxesField, 12), HasSubstr(kPersonalNumber));
     }
 
-    void ExpectEveryFieldPlaced(const Reports& all) const {
+    void ExpectEveryFieldPlaced(const std::vector<Round>& rounds, const Reports& all) const {
         const auto placed = all.Fields();
-        for (const PrintRun& run : form_.print.fields) {
-            for (int field = run.field; field < run.field + run.count; ++field) {
+        for (const Round& round : rounds) {
+            for (const auto& [field, item] : FieldItems(form_, round.edition, round.corporation)) {
                 EXPECT_NE(placed.contains(field), Lists(exceptions_.unplacedFields, field))
                     << "field " << field;
             }
@@ -241,7 +241,7 @@ TEST_P(Contract, WhatIsTypedIsSavedAndPrintedInItsPlace) {
         EXPECT_THAT(reports.Texts("usage"), Contains(StartsWith("print ")).Times(1));
         EXPECT_THAT(reports.Texts("module"), ElementsAre("idle"));
     }
-    ExpectEveryFieldPlaced(all);
+    ExpectEveryFieldPlaced(rounds, all);
     for (const auto& [cell, shown] : all.Cells()) EXPECT_NE(shown.text, kPersonalNumber) << cell;
 }
 

@@ -21,6 +21,8 @@ bool HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto* const screen = reinterpret_cast<const Screen*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (message == WM_INITDIALOG) {
         screen->fill(dialog, screen->company);
+        // Left to itself, a dialog shows only once the message queue has run dry.
+        ShowWindow(dialog, SW_SHOW);
         return true;
     }
     if (message != WM_COMMAND) return false;

@@ -9,7 +9,7 @@ namespace app {
 
 class FormList {
 public:
-    static constexpr int kWidth = 256;
+    static constexpr int kWidth = 236;
 
     FormList(HWND frame, HFONT font, std::span<const FormEntry> forms);
 

@@ -16,4 +16,11 @@ inline constexpr int kNamesAndRepresentative[] = {1002, 1003, 1023, 1024, 1025, 
 inline constexpr int kAccountant[] = {1054, 1055, 1056, 1057};
 inline constexpr int kCorporateNumber[] = {1062};
 
+// All of the short and of the long taxpayer block: the runs above, one after the other.
+inline constexpr int kShortTaxpayer[] = {1001, 1007, 1005, 1006, 1008, 1009,
+                                         1010, 1011, 1012, 1002, 1003, 1024};
+inline constexpr int kLongTaxpayer[] = {1001, 1007, 1005, 1006, 1008, 1009, 1010, 1011, 1012,
+                                        1015, 1013, 1014, 1016, 1017, 1018, 1019, 1020, 1002,
+                                        1003, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030};
+
 }  // namespace base_info

@@ -165,6 +165,7 @@ struct PrintInfo {
     int reportTitleId = 0;   // 0: as the settings have it
     bool previewSavesSettings = true;
     bool cancelKeepsRunSettings = false;
+    std::span<const PrintRun> taxpayerFields;  // shared runs, whose items count from the item base
     std::span<const PrintRun> fields;
     std::span<const TemplateChoice> templates;  // the first row that holds counts
     std::span<const ElementVariant> variants;   // likewise, for each element

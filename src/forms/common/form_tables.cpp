@@ -55,9 +55,12 @@ std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edit
 
 std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation) {
     std::map<int, int> items;
-    for (const PrintRun& run : form.print.fields) {
-        if (!run.when.Holds(edition, corporation)) continue;
-        for (int i = 0; i < run.count; ++i) items[run.field + i] = run.item + i * run.itemStep;
+    for (const auto& [runs, base] :
+         {std::pair(form.print.taxpayerFields, form.itemBase), std::pair(form.print.fields, 0)}) {
+        for (const PrintRun& run : runs) {
+            if (!run.when.Holds(edition, corporation)) continue;
+            for (int i = 0; i < run.count; ++i) items[run.field + i] = base + run.item + i * run.itemStep;
+        }
     }
     return items;
 }

@@ -12,6 +12,25 @@ inline constexpr SelectorList kEditions346Lists[] = {
     {kAnyOtherCase, CodeList::Editions46},
 };
 
+// The print fields of the first fifteen items of a form with the short taxpayer block.
+inline constexpr PrintRun kShortTaxpayerFields[] = {
+    {.field = 2010, .item = 0, .count = 7},   // 提出日, 税務署, 納税地のフリガナと郵便番号
+    {.field = 2223, .item = 7, .count = 2},   // 納税地
+    {.field = 2018, .item = 9, .count = 3},   // 電話番号
+    {.field = 2030, .item = 12},              // フリガナ
+    {.field = 2235, .item = 13, .count = 2},  // 氏名又は名称及び代表者氏名
+};
+
+// Those of the first thirty of a form with the long one. Item 25 is printed with item 26 behind it.
+inline constexpr PrintRun kLongTaxpayerFields[] = {
+    {.field = 2010, .item = 0, .count = 7},   // 提出日, 税務署, 納税地のフリガナと郵便番号
+    {.field = 2223, .item = 7, .count = 2},   // 納税地
+    {.field = 2018, .item = 9, .count = 6},   // 電話番号, 本店のフリガナと郵便番号
+    {.field = 2237, .item = 15, .count = 2},  // 本店又は主たる事務所の所在地
+    {.field = 2025, .item = 17, .count = 9},  // 電話番号, 名称, 代表者氏名, 代表者住所
+    {.field = 2034, .item = 27, .count = 3},  // 代表者の電話番号
+};
+
 // Template 2508 has the number boxes.
 inline constexpr TemplateChoice kNumberedInEdition4[] = {{{4}, 2508}, {kAlways, 2504}};
 
