@@ -1,0 +1,63 @@
+// The label cells of form 4.
+#pragma once
+
+#include "forms/common/caption.h"
+
+constexpr Caption kCaptions[] = {
+    {"101", 10408, look::kEra.Bottom(color::kNone).Right(color::kFaintRule)},
+    {"102", 10409, look::kRowHeading.Top(color::kNone)},          // 納税地
+    {"103", 10410, look::kOpenHeading},                           // 氏名又は名称
+    {"104", 10411, look::kBand},                                  // ①相続の場合
+    {"105", 10412, look::kBand.Left(color::kBand)},               // 分割相続
+    {"106", 10413, look::kVerticalSection.Bottom(color::kNone)},  // 被相続人の
+    {"107", 10401, look::kRowHeading},                            // 納税地
+    {"108", 10402, look::kRowHeading},                            // 所轄署
+    {"109", 10432, look::kRowHeading},                            // 氏名
+    {"110", 10404, look::kOpenHeading},                           // 事業内容
+    {"111", 10414, look::kBand},                                  // ②合併の場合
+    {"112", 10415, look::kBand.Left(color::kBand)},               // 合併
+    {"113", 10416, look::kVerticalSection},                       // ⅰ被合併法人の
+    {"114", 10401, look::kRowHeading},                            // 納税地
+    {"115", 10402, look::kRowHeading},                            // 所轄署
+    {"116", 10403, look::kRowHeading},                            // 名称
+    {"117", 10404, look::kRowHeading},                            // 事業内容
+    {"118", 10417, look::kVerticalSection.Bottom(color::kNone)},  // ⅱ被合併法人の
+    {"119", 10401, look::kRowHeading},                            // 納税地
+    {"120", 10402, look::kRowHeading},                            // 所轄署
+    {"121", 10403, look::kRowHeading},                            // 名称
+    {"122", 10404, look::kOpenHeading},                           // 事業内容
+    {"123", 10418, look::kBand},                                  // ③分割の場合
+    {"124", 10419, look::kBand.Left(color::kBand)},               // 分割
+    {"125", 10420, look::kVerticalSection},                       // ⅰ分割親法人の
+    {"126", 10401, look::kRowHeading},                            // 納税地
+    {"127", 10402, look::kRowHeading},                            // 所轄署
+    {"128", 10403, look::kRowHeading},                            // 名称
+    {"129", 10404, look::kRowHeading},                            // 事業内容
+    {"130", 10421, look::kVerticalSection.Bottom(color::kNone)},  // ⅱ分割親法人の
+    {"131", 10401, look::kRowHeading},                            // 納税地
+    {"132", 10402, look::kRowHeading},                            // 所轄署
+    {"133", 10403, look::kRowHeading},                            // 名称
+    {"134", 10404, look::kOpenHeading},                           // 事業内容
+    {"135", 10422, look::kCornerHeading},                         // 課税事業者となる課税期…
+    {"136", 10423, look::kUnit.Top(color::kNone)},                // 自平成
+    {"137", 10405, look::kUnit.Top(color::kNone)},                // 年
+    {"138", 10406, look::kUnit.Top(color::kNone)},                // 月
+    {"139", 10407, look::kLastGridUnit.Top(color::kNone).Bottom(color::kRule)},
+    {"140", 10424, look::kUnit.Top(color::kNone)},                      // 至平成
+    {"141", 10405, look::kUnit.Top(color::kNone)},                      // 年
+    {"142", 10406, look::kUnit.Top(color::kNone)},                      // 月
+    {"143", 10407, look::kUnit.Top(color::kNone).Right(color::kNone)},  // 日
+    {"144", 10425, look::kVerticalSection.Bottom(color::kNone)},        // 上記期間の
+    {"145", 10426, look::kLastGridUnit.Rules(color::kRule)},  // ①相続人②合併法人③分…
+    {"146", 10427, look::kRowHeading},                        // の課税売上高
+    {"147", 10431, look::kAboveInput},
+    {"148", 10431, look::kBelowInput},
+    {"149", 10428, look::kLastGridUnit.Rules(color::kRule)},  // ①被相続人②被合併法人…
+    {"150", 10429, look::kRowHeading},                        // の課税売上高
+    {"151", 10431, look::kAboveInput},
+    {"152", 10431, look::kBelowInput},
+    {"153", 10430, look::kOpenHeading},  // 合計
+    {"154", 10431, look::kBand.Style(style::kPlain).Left(color::kBand).Right(color::kNone)},
+    {"155", 10431, look::kBand.Style(style::kPlain).Left(color::kBand).Right(color::kNone)},
+    {"156", 10431, look::kBand.Style(style::kPlain).Left(color::kBand).Right(color::kNone)},
+};
