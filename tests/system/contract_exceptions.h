@@ -19,6 +19,9 @@ inline constexpr ContractExceptions kContractExceptions[] = {
 
     // Corporations, changes and taxable periods.
     {.form = "10_3", .computedCells = "035"},
+    {.form = "13", .unprintedItems = "6306"},  // it shows as a ring in the title
 
     // Elections and interim filing.
+    {.form = "26_2", .captionsWithoutCell = "179 181-184", .unplacedFields = "2662-2673"},
+    {.form = "26_3", .captionsWithoutCell = "204 206-209"},
 };
