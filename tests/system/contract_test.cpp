@@ -191,7 +191,8 @@ protected:
         std::string page;
         for (const auto& [field, text] : reports.Fields()) page += text;
         if (page.find(kPersonalNumber) == std::string::npos) return;
-        EXPECT_FALSE(round.corporation) << "a corporation's page has the personal number";
+        EXPECT_TRUE(!round.corporation || form_.personalNumber.anyFiler)
+            << "a corporation's page has the personal number";
         EXPECT_THAT(reports.Texts("note"), ElementsAre(HasSubstr("個人番号の記載あり")));
         EXPECT_THAT(boxes + reports.Boxes(kPersonalBoxesField, 12), HasSubstr(kPersonalNumber));
     }

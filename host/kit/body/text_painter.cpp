@@ -23,7 +23,7 @@ int WidthOf(HDC dc, std::wstring_view line) {
 Lines SplitLines(std::wstring_view text, bool vertical) {
     Lines lines;
     while (!text.empty()) {
-        lines.push_back(text.substr(0, vertical && text[0] != L'\n' ? 1 : text.find(L'\n')));
+        lines.push_back(text.substr(0, vertical ? 1 : text.find(L'\n')));
         text.remove_prefix(lines.back().size());
         if (text.starts_with(L'\n')) text.remove_prefix(1);
     }
@@ -70,8 +70,20 @@ HFONT TextPainter::Font(int height) {
     return font.get();
 }
 
+// The lines of a vertical text stand side by side, the first on the left.
+void TextPainter::DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
+    const Lines columns = SplitLines(text, /*vertical=*/false);
+    const LONG width = (rect.right - rect.left) / std::ssize(columns);
+    RECT column = {rect.left, rect.top, rect.left + width, rect.bottom};
+    for (const std::wstring_view line : columns) {
+        Draw(dc, column, line, look);
+        OffsetRect(&column, width, 0);
+    }
+}
+
 void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
     if (text.empty()) return;
+    if (look.vertical && text.find(L'\n') != text.npos) return DrawColumns(dc, rect, text, look);
     const Lines given = SplitLines(text, look.vertical);
     const int width = rect.right - rect.left, room = rect.bottom - rect.top;
     for (int height = height_;; --height) {

@@ -25,6 +25,7 @@ public:
     void Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look);
 
 private:
+    void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look);
     HFONT Font(int height);
 
     LOGFONTW model_{};

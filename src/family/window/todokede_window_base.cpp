@@ -55,7 +55,7 @@ constexpr FuncKeyInfo kFunctionKeys[] = {
     {VK_F12, Command::Preview},
 };
 
-bool MayCarryPersonalNumber(int edition) { return edition >= 4 && edition <= 7 && IsIndividual(); }
+bool HasNumberBoxes(int edition) { return edition >= 4 && edition <= 7; }
 
 }  // namespace
 
@@ -214,14 +214,17 @@ bool CKorvashTodokedeWindowBase::OpenKojinBango() {
            Host()->ExecuteCommand(Bstr("Tarvik.BaseInfoAddIn\\OpenKojinBango"), /*reserved=*/0) == 1;
 }
 
+bool CKorvashTodokedeWindowBase::GivesPersonalNumber() const { return IsIndividual(); }
+
 void CKorvashTodokedeWindowBase::ShowMyNumberNotice(int edition) {
-    if (MayCarryPersonalNumber(edition) && IsMyNumberRegistered()) {
+    if (HasNumberBoxes(edition) && GivesPersonalNumber() && IsMyNumberRegistered()) {
         ShowMessageById(MessageKind::Warning, CommonString::PersonalNumberNotice);
     }
 }
 
 void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(int edition, const char* formLabel) {
-    const auto writer = MayCarryPersonalNumber(edition) ? CreateBaseInfoNoteWriter() : nullptr;
+    const auto writer =
+        HasNumberBoxes(edition) && GivesPersonalNumber() ? CreateBaseInfoNoteWriter() : nullptr;
     if (!writer) return;
     writer->SetDataSet(CurrentDataSetId());
     writer->WriteNote(kPrintedFormNote, formLabel, IsMyNumberRegistered() ? "個人番号の記載あり" : "");

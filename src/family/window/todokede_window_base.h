@@ -74,8 +74,10 @@ protected:
     void UpdateMyNumberCaption(const std::string& cellName);
     // True when the user confirmed the host's personal-number screen.
     bool OpenKojinBango();
+    // Whether a printout has a place for this filer's personal number.
+    virtual bool GivesPersonalNumber() const;
     void ShowMyNumberNotice(int edition);
-    static void RecordMyNumberPrinted(int edition, const char* formLabel);
+    void RecordMyNumberPrinted(int edition, const char* formLabel);
 
 private:
     void ImportWithProgress();

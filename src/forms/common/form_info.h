@@ -152,9 +152,9 @@ struct NumberCheckInfo {
 };
 
 struct PersonalNumberInfo {
-    CellList buttons = "";  // a click opens the host's personal-number screen
-    CellList masks = "";    // show asterisks while a number is registered
-    bool masksForAnyFiler = false;
+    CellList buttons = "";       // a click opens the host's personal-number screen
+    CellList masks = "";         // show asterisks while a number is registered
+    bool anyFiler = false;       // the number is that of whoever notifies, so even a corporation gives it
     When noted;                  // the notice and the note follow a printout
     const char* formLabel = "";  // names the form in the note
 };

@@ -225,7 +225,7 @@ void CShohiZeiTodokedeN::OnActivate(bool first, bool deactivating) {
 
 void CShohiZeiTodokedeN::OnRefresh() {
     const PersonalNumberInfo& personal = form_.personalNumber;
-    if (*personal.masks && (personal.masksForAnyFiler || IsIndividual())) RefreshMyNumberMasks();
+    if (*personal.masks && (personal.anyFiler || IsIndividual())) RefreshMyNumberMasks();
 }
 
 void CShohiZeiTodokedeN::OnMyNumberButton() {

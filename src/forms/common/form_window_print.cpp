@@ -103,6 +103,10 @@ int CShohiZeiTodokedeN::RunPrintDialog(PrintInfoManager& manager, HMODULE engine
     return dialog.DoModal(Host());
 }
 
+bool CShohiZeiTodokedeN::GivesPersonalNumber() const {
+    return IsIndividual() || (form_.personalNumber.anyFiler && IsMyNumberRegistered());
+}
+
 void CShohiZeiTodokedeN::RunPrintJob(PrintInfoManager& manager) {
     const auto job = CreatePrintJob(FindHostWindow(), manager);
     if (!job->PreparePrint() || !job->PrintAndLogUsage(FormCode() + kPrintCodeOffset)) return;
