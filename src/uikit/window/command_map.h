@@ -83,9 +83,10 @@ struct InvokerFor<bool(std::intptr_t)> {
     static constexpr auto kInvoke = InvokeUpdateQueryWithArgument;
 };
 
+// Not constexpr: GCC 12 cannot convert a pointer to a member function in a constant expression.
 template <class Signature, class Window>
-constexpr CommandMapEntry MakeCommandRow(int commandId, const char* controlName, int eventCode,
-                                         decltype(CommandMapEntry::match) match, Signature Window::*handler) {
+CommandMapEntry MakeCommandRow(int commandId, const char* controlName, int eventCode,
+                               decltype(CommandMapEntry::match) match, Signature Window::*handler) {
     return {commandId,
             controlName,
             eventCode,
@@ -96,22 +97,22 @@ constexpr CommandMapEntry MakeCommandRow(int commandId, const char* controlName,
 
 // The handler of OnCommand, OnControl and OnEvent is void() or int(const CommandMessage&).
 template <class Handler>
-constexpr CommandMapEntry OnCommand(int commandId, Handler handler) {
+CommandMapEntry OnCommand(int commandId, Handler handler) {
     return MakeCommandRow(commandId, nullptr, Event::Click, MatchCommand, handler);
 }
 
 template <class Handler>
-constexpr CommandMapEntry OnControl(const char* controlName, int eventCode, Handler handler) {
+CommandMapEntry OnControl(const char* controlName, int eventCode, Handler handler) {
     return MakeCommandRow(0, controlName, eventCode, MatchControlEvent, handler);
 }
 
 template <class Handler>
-constexpr CommandMapEntry OnEvent(int eventCode, Handler handler) {
+CommandMapEntry OnEvent(int eventCode, Handler handler) {
     return MakeCommandRow(0, nullptr, eventCode, MatchEventCode, handler);
 }
 
 // The handler says whether the command is enabled: bool(), or bool(std::intptr_t) for the query's argument.
 template <class Handler>
-constexpr CommandMapEntry OnUpdate(int commandId, Handler handler) {
+CommandMapEntry OnUpdate(int commandId, Handler handler) {
     return MakeCommandRow(commandId, nullptr, Event::UpdateQuery, MatchCommand, handler);
 }
