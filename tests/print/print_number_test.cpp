@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "print/handler/print_number.h"
 
 namespace {
@@ -38,6 +40,8 @@ TEST(PrintNumber, FailsWhenTheNumberOrItsPaddingDoesNotFit) {
     EXPECT_EQ(text, "**");
     EXPECT_FALSE(FormatPrintNumber(123, text, -253, 0, 0));
     EXPECT_EQ(text, "123");
+    EXPECT_FALSE(FormatPrintNumber(123, text, INT_MAX, -1, 0));
+    EXPECT_FALSE(FormatPrintNumber(123, text, INT_MIN, 0, 0));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr long long kMaxWidthPlusLength = 255;
+constexpr int kMaxWidthPlusLength = 255;
 
 void ReplaceMinus(std::string& text, MinusMark minus) {
     if (!text.starts_with('-')) return;
@@ -10,8 +10,8 @@ void ReplaceMinus(std::string& text, MinusMark minus) {
     if (minus == MinusMark::BlackTriangle) text.replace(0, 1, "▲");
 }
 
-bool RightJustify(std::string& text, long long width) {
-    const long long length = text.size();
+bool RightJustify(std::string& text, int width) {
+    const int length = static_cast<int>(text.size());
     if (length >= width) return true;
     if (width + length > kMaxWidthPlusLength) return false;
     text.insert(0, width - length, ' ');
@@ -24,6 +24,7 @@ bool FormatPrintNumber(double value, std::string& text, int digits, int decimals
                        MinusMark minus) {
     if (!FormatNumberField(value, text, digits, decimals, flags)) return false;
     ReplaceMinus(text, minus);
-    return RightJustify(text, digits > 0 ? CalcNumberWidth(digits - decimals, decimals, flags)
-                                         : -static_cast<long long>(digits));
+    digits = LimitDigitCount(digits);
+    decimals = LimitDigitCount(decimals);
+    return RightJustify(text, digits > 0 ? CalcNumberWidth(digits - decimals, decimals, flags) : -digits);
 }

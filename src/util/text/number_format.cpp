@@ -13,8 +13,6 @@ using namespace NumberFormat;
 
 // The decimal digits that a double holds reliably.
 constexpr int kPrecision = 15;
-// More than any double has; keeps the width arithmetic in range.
-constexpr int kMostDigits = 1000;
 constexpr int kGroupSize = 3;
 
 struct Field {
@@ -97,8 +95,8 @@ void PadDecimals(std::string& text, int decimals) {
 }  // namespace
 
 bool FormatNumberField(double value, std::string& text, int digits, int decimals, NumberFormatFlags flags) {
-    const int places = std::clamp(decimals, 0, kMostDigits);
-    const Field field = MeasureField(std::clamp(digits, -kMostDigits, kMostDigits), places, flags);
+    const int places = std::max(LimitDigitCount(decimals), 0);
+    const Field field = MeasureField(LimitDigitCount(digits), places, flags);
     const auto overflow = [&] {
         text.assign(field.width, '*');
         return false;
@@ -128,6 +126,11 @@ bool FormatNumberField(double value, std::string& text, int digits, int decimals
     if (std::ssize(text) > field.width) return overflow();
     if (flags & PadFraction && !asConverted && places > 0) PadDecimals(text, places);
     return true;
+}
+
+int LimitDigitCount(int count) {
+    constexpr int kMostDigits = 1000;
+    return std::clamp(count, -kMostDigits, kMostDigits);
 }
 
 int CalcNumberWidth(int integerDigits, int decimals, NumberFormatFlags flags) {

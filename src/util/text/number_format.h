@@ -26,6 +26,9 @@ using NumberFormatFlags = unsigned;
 // not finite, gives asterisks and false.
 bool FormatNumberField(double value, std::string& text, int digits, int decimals, NumberFormatFlags flags);
 
+// Limits a count to more digits than any double has, which keeps the arithmetic of widths in range.
+int LimitDigitCount(int count);
+
 // The width of a field, without its sign.
 int CalcNumberWidth(int integerDigits, int decimals, NumberFormatFlags flags);
 
