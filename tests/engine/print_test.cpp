@@ -103,8 +103,8 @@ TEST_F(Printing, TheThreeFormatsPlaceTheValuesAlike) {
     EXPECT_EQ(colored.Text(), plain.Text());
     for (const PdfRun& run : colored.runs) EXPECT_NE(run.colored, run.isValue) << run.text;
     EXPECT_EQ(bare.Text(), plain.Values());
-    EXPECT_EQ(bare.ruleCount, 0);
-    EXPECT_GT(plain.ruleCount, 0);
+    EXPECT_EQ(bare.rules.size(), 0);
+    EXPECT_GT(plain.rules.size(), 0);
     EXPECT_EQ(bare.Find("神田")->x, plain.Find("神田")->x);
     EXPECT_EQ(bare.Find("神田")->y, plain.Find("神田")->y);
 }

@@ -25,6 +25,13 @@ PdfRun ReadRun(const std::string& line, double pageHeight, bool colored) {
             colored};
 }
 
+PdfRule ReadRule(const std::string& line, double pageHeight) {
+    double x = 0, y = 0, width = 0, height = 0;
+    std::sscanf(line.c_str(), "%lf %lf %lf %lf", &x, &y, &width, &height);
+    return {x * kMmPerPoint, pageHeight - (y + height) * kMmPerPoint, width * kMmPerPoint,
+            height * kMmPerPoint};
+}
+
 }  // namespace
 
 const PdfRun* PdfPage::Find(std::string_view text) const {
@@ -56,7 +63,7 @@ PdfPage ReadPdf(const std::string& bytes) {
     for (std::size_t at = 0; at < bytes.size(); at = bytes.find('\n', at) + 1) {
         const std::string line = bytes.substr(at, bytes.find('\n', at) - at);
         if (line.ends_with(" rg")) colored = !line.starts_with("0.000 0.000 0.000");
-        if (line.ends_with(" re f")) ++page.ruleCount;
+        if (line.ends_with(" re f")) page.rules.push_back(ReadRule(line, page.height));
         if (line.ends_with(" c s")) ++page.ringCount;
         if (line.starts_with("BT ")) page.runs.push_back(ReadRun(line, page.height, colored));
     }

@@ -15,11 +15,18 @@ struct PdfRun {
     bool colored;
 };
 
+struct PdfRule {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
 struct PdfPage {
     double width = 0;  // 0 when the bytes are no whole PDF
     double height = 0;
-    int ruleCount = 0;
     int ringCount = 0;
+    std::vector<PdfRule> rules;
     std::vector<PdfRun> runs;
 
     // The first run with just this text, or null.

@@ -41,8 +41,9 @@ std::string WithoutIndents(const std::string& steps) {
 
 UniqueHandle InheritableFile(const std::string& path) {
     SECURITY_ATTRIBUTES inheritable{.nLength = sizeof inheritable, .bInheritHandle = TRUE};
-    return OwnFileHandle(
-        CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS, 0, nullptr));
+    // Wine's desktop process inherits standard error, and may still hold the file of the last run.
+    return OwnFileHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     &inheritable, CREATE_ALWAYS, 0, nullptr));
 }
 
 int RunHost(const TempFolder& folder) {

@@ -114,7 +114,7 @@ TEST(Paper, EachFormatHasItsLookAndItsUsageCode) {
                   ocr = Page(company, "ocr.pdf");
     EXPECT_FALSE(std::ranges::any_of(plain.runs, &PdfRun::colored));
     EXPECT_TRUE(std::ranges::any_of(color.runs, &PdfRun::colored));
-    EXPECT_EQ(ocr.ruleCount, 0);
+    EXPECT_EQ(ocr.rules.size(), 0);
     EXPECT_EQ(ocr.Text(), plain.Values());
 }
 

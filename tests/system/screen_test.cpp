@@ -96,7 +96,7 @@ TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     WriteBytes(file, damaged);
 
     const Reports run = company.TryPlay("# a comment\n open 10_3\n echo not reached");
-    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.errors, HasSubstr("line 2"));
     EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("form_10_3.dat")));
     EXPECT_THAT(run.Texts("echo"), IsEmpty());

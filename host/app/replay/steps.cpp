@@ -4,6 +4,7 @@
 
 #include "base/bstr.h"
 #include "host/app/replay/console.h"
+#include "host/app/replay/heap.h"
 #include "host/app/replay/input.h"
 #include "host/app/replay/picture.h"
 #include "host/common/frame_protocol.h"
@@ -209,6 +210,8 @@ void Module(Stage&, StepWords&) {
     WriteReport({"module", idle ? "idle" : "busy"});
 }
 
+void Heap(Stage&, StepWords&) { WriteReport({"heap", std::to_string(HeapInUse())}); }
+
 void Picture(Stage& stage, StepWords& words) {
     const HWND dialog = stage.player.Dialog();
     Require(ReplaceWholeFile(words.Path(), PictureOf(dialog ? dialog : stage.frame.Window())),
@@ -248,6 +251,7 @@ constexpr Step kSteps[] = {
     {"window", Window},
     {"status", Status},
     {"module", Module},
+    {"heap", Heap},
     {"picture", Picture},
     {"echo", Echo},
 };

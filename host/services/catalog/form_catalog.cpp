@@ -39,11 +39,7 @@ void ReadOption(DataLine& line, ItemDefinition& item) {
         item.start = item.Convert(line.Rest());
         if (!item.start || !item.Admits(*item.start)) line.Fail("初期値が種類に合いません。");
     } else if (line.Take("ratio")) {
-        item.formula = Formula::Ratio;
-        item.operands = {line.Integer(), line.Integer()};
-    } else if (line.Take("sum")) {
-        item.formula = Formula::Sum;
-        while (!line.AtEnd()) item.operands.push_back(line.Integer());
+        item.ratio = Ratio{line.Integer(), line.Integer()};
     }
     if (!line.AtEnd()) line.Fail("余分な語があります: " + line.Rest());
 }
@@ -64,7 +60,8 @@ void ReadItems(DataLine& line, FormDefinition& form) {
 
 IID ReadInterface(DataLine& line) {
     IID iid{};
-    if (FAILED(IIDFromString(ToWide(line.Word()).c_str(), &iid))) line.Fail("インターフェイス ID が不正です。");
+    if (FAILED(IIDFromString(ToWide(line.Word()).c_str(), &iid)))
+        line.Fail("インターフェイス ID が不正です。");
     return iid;
 }
 

@@ -12,15 +12,18 @@ namespace services {
 inline constexpr std::size_t kTextLimit = 96;
 inline constexpr std::size_t kLongTextLimit = 240;
 
-enum class Formula { None, Ratio, Sum };
+// An item that is computed from two others, as a percentage.
+struct Ratio {
+    int part;
+    int whole;
+};
 
 struct ItemDefinition {
     ItemKind kind = ItemKind::Text;
     int listId = 0;
     int versionQuery = 0;  // only a form's selector has one
     std::optional<Value> start;
-    Formula formula = Formula::None;
-    std::vector<int> operands;
+    std::optional<Ratio> ratio;
 
     int ListId() const;
     // What the item holds while nothing is stored.

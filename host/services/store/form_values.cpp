@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "host/services/store/store_file.h"
 
@@ -49,7 +48,8 @@ void FormValues::Set(int item, const std::optional<Value>& value) {
     }
     revisionOfItem_[item] = ++revision_;
     for (const auto& [dependent, definition] : form_.items) {
-        if (std::ranges::count(definition.operands, item)) revisionOfItem_[dependent] = revision_;
+        const auto& ratio = definition.ratio;
+        if (ratio && (ratio->part == item || ratio->whole == item)) revisionOfItem_[dependent] = revision_;
     }
 }
 
@@ -68,13 +68,10 @@ std::optional<Value> FormValues::Stored(int item) const {
 }
 
 std::optional<Value> FormValues::Compute(const ItemDefinition& definition) const {
-    std::vector<double> numbers;
-    for (const int operand : definition.operands) {
-        if (const auto number = NumberOf(Stored(operand).value_or(""))) numbers.push_back(*number);
-    }
-    if (numbers.empty()) return std::nullopt;
-    if (definition.formula == Formula::Sum) return std::accumulate(numbers.begin(), numbers.end(), 0.0);
-    return numbers.size() == 2 ? Percentage(numbers[0], numbers[1]) : std::nullopt;
+    if (!definition.ratio) return std::nullopt;
+    const auto part = NumberOf(Stored(definition.ratio->part).value_or(""));
+    const auto whole = NumberOf(Stored(definition.ratio->whole).value_or(""));
+    return part && whole ? Percentage(*part, *whole) : std::nullopt;
 }
 
 }  // namespace services

@@ -1,0 +1,209 @@
+// Measures the release build against bare Win32 code in the same run, in the folder it is started in.
+// Standard output gets one "name value" line a figure, standard error the times behind them.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "base/bstr.h"
+#include "base/com_object.h"
+#include "bench/bare.h"
+#include "host/app/replay/heap.h"
+#include "host/app/replay/input.h"
+#include "host/app/replay/steps.h"
+#include "host/common/frame_protocol.h"
+#include "host/common/host_files.h"
+#include "host/common/message_box_watcher.h"
+#include "host/common/monitor.h"
+#include "tests/support/rounds.h"
+
+namespace {
+
+// Each series starts with one more run, which warms up and is not counted.
+constexpr int kWindowRuns = 21;
+constexpr int kPrintRuns = 11;
+constexpr int kWarmUpPasses = 2;
+constexpr int kHeapPasses = 10;
+
+double Milliseconds() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * now.QuadPart / frequency.QuadPart;
+}
+
+// Until everything posted is handled and everything invalid is painted.
+void Settle() {
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    GdiFlush();
+}
+
+void Require(bool condition, const char* reason) {
+    if (!condition) throw app::StepError(reason);
+}
+
+// As the monitor it learns when a page has been spooled: the usage record is written right after.
+class Bench : public ComObject<IMonitor> {
+public:
+    Bench(app::Frame& frame, ICompany& company)
+        : frame_(frame),
+          player_(
+              frame, [this] { RunNext(); }, [this](const std::string& reason) { failure_ = reason; }),
+          stage_{frame, company, player_} {
+        for (int run = 0; run <= kWindowRuns; ++run) PlanWindows(run);
+        PlanPrinting();
+        PlanRounds(company.Forms());
+    }
+
+    void Report(const std::vector<std::string>& fields) override {
+        if (fields[0] != "usage" || fields[1] != "print") return;
+        ++pagesPrinted_;
+        if (printStart_) times_["print"].push_back(Milliseconds() - std::exchange(printStart_, 0));
+    }
+    std::string ChoosePdfFile() override { return stage_.pdfFile; }
+
+    bool WriteFigures() const {
+        if (!failure_.empty()) {
+            std::fprintf(stderr, "%s\n", failure_.c_str());
+            return false;
+        }
+        for (const auto& [name, times] : times_)
+            std::fprintf(stderr, "%s: %.2f ms\n", name.c_str(), Median(name));
+        std::printf("open_ratio %.2f\n", Median("open") / Median("bare window"));
+        std::printf("edit_ratio %.2f\n", Median("edit 14") / Median("bare window"));
+        std::printf("edit_growth %.2f\n", Median("edit 14") / Median("edit 6"));
+        std::printf("print_ratio %.2f\n", Median("print") / Median("bare print"));
+        std::printf("heap_bytes_per_round %.1f\n", heapPerRound_);
+        return true;
+    }
+
+private:
+    void Plan(app::Player::Action action) { plan_.push_back(std::move(action)); }
+
+    void PlanSteps(const std::string& steps) {
+        std::istringstream lines(steps);
+        for (std::string line; std::getline(lines, line);) Plan([this, line] { Play(line); });
+    }
+
+    // The plan is kept to the end, so that it does not show in the heap.
+    void RunNext() {
+        if (next_ == plan_.size()) return player_.Stop();
+        plan_[next_++]();
+    }
+
+    void Play(const std::string& step) {
+        app::StepWords words(ToWide(step));
+        app::PlayStep(stage_, words);
+    }
+
+    template <class Work>
+    void Time(const std::string& name, Work work) {
+        Settle();
+        const double start = Milliseconds();
+        work();
+        Settle();
+        times_[name].push_back(Milliseconds() - start);
+    }
+
+    void TimeEdit(const std::string& form, int run) {
+        Play("enter 016 " + std::to_string(1 + run % 9));
+        Time("edit " + form, [] { app::PostKey("Tab"); });
+        Require(DriverOf(frame_.ActiveChild())->FocusedName() == "017", "the edit was not taken");
+        Play("close");
+        Settle();
+    }
+
+    void PlanWindows(int run) {
+        Plan([this, run] {
+            Time("open", [this] { Play("open 14"); });
+            const int cellCount =
+                std::ranges::count(DriverOf(frame_.ActiveChild())->Cells(), true, &CellText::active);
+            TimeEdit("14", run);
+
+            UniqueWindow bare;
+            Time("bare window", [&] { bare = OpenBareWindow(frame_.MdiClient(), cellCount); });
+            bare.reset();
+
+            Play("open 6");
+            TimeEdit("6", run);
+        });
+    }
+
+    void PlanPrinting() {
+        constexpr int kFirstOwnItem = 4030, kLastOwnItem = 4056, kEraItem = 4042;
+        for (int item = kFirstOwnItem; item <= kLastOwnItem; ++item) {
+            PlanSteps("set " + std::to_string(item) + (item == kEraItem ? " 3" : " 12"));
+        }
+        PlanSteps("open 1\nkey F5\nprint form1.pdf");
+        for (int run = 0; run <= kPrintRuns; ++run) {
+            PlanSteps("key F11\npick Combo_Printer PostScript File");
+            Plan([this] {
+                RedrawWindow(player_.Dialog(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                printStart_ = Milliseconds();
+                Play("click OkButton");
+            });
+            Plan([this] {
+                const PdfPage page = ReadPdf(ReadWholeFile(L"form1.pdf").value_or(""));
+                Require(!printStart_ && !page.runs.empty(), "form 1 was not printed");
+                Time("bare print", [&] { Require(PrintBare(page), "the bare page was not printed"); });
+            });
+        }
+        PlanSteps("close");
+    }
+
+    void PlanRounds(const std::vector<FormEntry>& forms) {
+        for (int pass = -kWarmUpPasses; pass < kHeapPasses; ++pass) {
+            if (pass == 0) {
+                Plan([this] {
+                    pagesPrinted_ = 0;
+                    warmHeap_ = app::HeapInUse();
+                });
+            }
+            for (const FormEntry& form : forms) PlanSteps(RoundSteps(form.number, pass + kWarmUpPasses));
+        }
+        Plan([this, rounds = kHeapPasses * std::ssize(forms)] {
+            Require(pagesPrinted_ == rounds, "a round printed nothing");
+            heapPerRound_ = (app::HeapInUse() - warmHeap_) / rounds;
+        });
+    }
+
+    double Median(const std::string& name) const {
+        std::vector<double> times(times_.at(name).begin() + 1, times_.at(name).end());
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+    app::Frame& frame_;
+    app::Player player_;
+    app::Stage stage_;
+    std::vector<app::Player::Action> plan_;
+    std::size_t next_ = 0;
+    std::string failure_;
+    std::map<std::string, std::vector<double>> times_;
+    double printStart_ = 0;
+    int pagesPrinted_ = 0;
+    double warmHeap_ = 0;
+    double heapPerRound_ = 0;
+};
+
+}  // namespace
+
+int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const ScopeExit uninitialize(CoUninitialize);
+    const auto company = CreateComObject<ICompany>(kCompanyClass);
+    if (!company || !company->Open(L"company").empty()) return EXIT_FAILURE;
+
+    app::Frame frame(*company);
+    const MessageBoxWatcher watcher([](const std::string&) { return IDYES; });
+    const auto bench = MakeCom<Bench>(frame, *company);
+    DWORD registration = 0;
+    CoRegisterClassObject(kMonitorClass, bench.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                          &registration);
+    frame.RunMessageLoop();
+    CoRevokeClassObject(registration);
+    return bench->WriteFigures() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

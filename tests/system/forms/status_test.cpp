@@ -1,0 +1,114 @@
+// What is particular to forms 1 to 8.
+#include <gmock/gmock.h>
+
+#include "base/win32.h"
+#include "tests/support/replay_run.h"
+#include "util/text/format.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Form1, AnEmptyEraRingsNothingAndAHiddenNumberIsStillChecked) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 1
+        echo empty
+        print page.pdf
+        choose 043 0
+        echo chosen
+        print page.pdf
+        set 4062 5
+        set 4063 1234567890123
+        open 1
+        echo hidden
+        print page.pdf)");
+    EXPECT_EQ(all.After("empty").Boxes(2054, 4), "");
+    EXPECT_EQ(all.After("chosen").Fields()[2054], "○");
+    EXPECT_THAT(all.After("hidden").Texts("message"), Contains(HasSubstr("法人番号")));
+    EXPECT_THAT(all.After("hidden").Texts("template"), IsEmpty());
+}
+
+TEST(Form2, Edition5KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        set 4249 5
+        open 2
+        type 207 麹町
+        type 203 見本商事
+        click 049
+        echo five
+        items
+        cells
+        set 4249 2
+        open 2
+        type 044 十行目
+        echo two
+        cells
+        print page.pdf)");
+    auto items = all.After("five").Items();
+    EXPECT_EQ(items[4203], "麹町");
+    EXPECT_EQ(items[4213], "見本商事");
+    EXPECT_EQ(items[4248], "1");
+    EXPECT_EQ(all.After("five").Cells()["187"].text, "参　考　事　項");
+
+    const Reports two = all.After("two");
+    EXPECT_EQ(two.Cells()["187"].text, "");
+    EXPECT_EQ(two.Cells()["189"].text, "参　考　事　項");
+    EXPECT_EQ(two.Fields()[2234], "十行目");
+    EXPECT_FALSE(two.Fields().contains(2336));
+}
+
+TEST(Form3, TheWindowKeepsTheEditionItOpenedWithAndThePrintFollowsTheSelector) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        tax-date 2011 12 31
+        set 4462 1
+        echo old
+        open 3
+        window
+        print page.pdf
+        choose FormSelector 3
+        echo changed
+        window
+        print page.pdf
+        close
+        echo new
+        open 3
+        read Todokede3_Label1)");
+    EXPECT_THAT(all.After("old").Texts("usage"), ElementsAre("screen 252", "print 352"));
+    EXPECT_THAT(all.After("old").Texts("template"), ElementsAre("2504"));
+    EXPECT_THAT(all.After("changed").Texts("usage"), ElementsAre("print 353"));
+    EXPECT_THAT(all.After("changed").Texts("template"), ElementsAre("2506"));
+    EXPECT_EQ(all.After("changed").Texts("window"), all.After("old").Texts("window"));
+    EXPECT_THAT(all.After("new").Texts("usage"), ElementsAre("screen 253"));
+    EXPECT_THAT(all.After("new").Texts("control"), ElementsAre(HasSubstr("(基準期間用)")));
+}
+
+TEST(Form3, ABookThatDoesNotOpenLeavesNoUsageRecord) {
+    const TestCompany company;
+    company.Play("set 4446 卸売");
+    WriteBytes(company.DataFolder() + "\\form_3.dat", "damaged");
+    const Reports run = company.TryPlay("open 3");
+    EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("form_3.dat")));
+    EXPECT_THAT(run.Texts("usage"), IsEmpty());
+}
+
+TEST(Form7, AsksEvenACorporationForThePersonalNumber) {
+    const Reports all = TestCompany().Play(Format(R"(open 7
+        type 001 28
+        type 002 6
+        echo unregistered
+        print page.pdf
+        personal-number %s
+        echo registered
+        cells
+        print page.pdf)",
+                                                  kPersonalNumber));
+    EXPECT_THAT(all.After("unregistered").Texts("message"), ElementsAre(HasSubstr("個人番号")));
+    EXPECT_THAT(all.After("unregistered").Texts("template"), IsEmpty());
+    EXPECT_EQ(all.After("registered").Cells()["156"].text, "************");
+    EXPECT_EQ(all.After("registered").Boxes(2601, 12), kPersonalNumber);
+}
+
+}  // namespace
