@@ -45,17 +45,23 @@ void Require(bool condition, const char* reason) {
     if (!condition) throw app::StepError(reason);
 }
 
+void WriteFigure(const char* name, double value) {
+    std::printf("%s %.2f\n", name, value);
+    std::fflush(stdout);
+}
+
 // As the monitor it learns when a page has been spooled: the usage record is written right after.
 class Bench : public ComObject<IMonitor> {
 public:
-    Bench(app::Frame& frame, ICompany& company)
+    Bench(app::Frame& frame, ICompany& company, bool ratiosOnly)
         : frame_(frame),
           player_(
-              frame, [this] { RunNext(); }, [this](const std::string& reason) { failure_ = reason; }),
+              frame, [this] { RunNext(); }, [this](const std::string& reason) { Fail(reason); }),
           stage_{frame, company, player_} {
         for (int run = 0; run <= kWindowRuns; ++run) PlanWindows(run);
         PlanPrinting();
-        PlanRounds(company.Forms());
+        Plan([this] { WriteRatios(); });
+        if (!ratiosOnly) PlanRounds(company.Forms());
     }
 
     void Report(const std::vector<std::string>& fields) override {
@@ -65,20 +71,7 @@ public:
     }
     std::string ChoosePdfFile() override { return stage_.pdfFile; }
 
-    bool WriteFigures() const {
-        if (!failure_.empty()) {
-            std::fprintf(stderr, "%s\n", failure_.c_str());
-            return false;
-        }
-        for (const auto& [name, times] : times_)
-            std::fprintf(stderr, "%s: %.2f ms\n", name.c_str(), Median(name));
-        std::printf("open_ratio %.2f\n", Median("open") / Median("bare window"));
-        std::printf("edit_ratio %.2f\n", Median("edit 14") / Median("bare window"));
-        std::printf("edit_growth %.2f\n", Median("edit 14") / Median("edit 6"));
-        std::printf("print_ratio %.2f\n", Median("print") / Median("bare print"));
-        std::printf("heap_bytes_per_round %.1f\n", heapPerRound_);
-        return true;
-    }
+    bool Failed() const { return failed_; }
 
 private:
     void Plan(app::Player::Action action) { plan_.push_back(std::move(action)); }
@@ -166,8 +159,23 @@ private:
         }
         Plan([this, rounds = kHeapPasses * std::ssize(forms)] {
             Require(pagesPrinted_ == rounds, "a round printed nothing");
-            heapPerRound_ = (app::HeapInUse() - warmHeap_) / rounds;
+            WriteFigure("heap_bytes_per_round", (app::HeapInUse() - warmHeap_) / rounds);
         });
+    }
+
+    void Fail(const std::string& reason) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        failed_ = true;
+    }
+
+    void WriteRatios() const {
+        for (const auto& [name, times] : times_)
+            std::fprintf(stderr, "%s: %.2f ms\n", name.c_str(), Median(name));
+        std::fflush(stderr);
+        WriteFigure("open_ratio", Median("open") / Median("bare window"));
+        WriteFigure("edit_ratio", Median("edit 14") / Median("bare window"));
+        WriteFigure("edit_growth", Median("edit 14") / Median("edit 6"));
+        WriteFigure("print_ratio", Median("print") / Median("bare print"));
     }
 
     double Median(const std::string& name) const {
@@ -181,17 +189,16 @@ private:
     app::Stage stage_;
     std::vector<app::Player::Action> plan_;
     std::size_t next_ = 0;
-    std::string failure_;
+    bool failed_ = false;
     std::map<std::string, std::vector<double>> times_;
     double printStart_ = 0;
     int pagesPrinted_ = 0;
     double warmHeap_ = 0;
-    double heapPerRound_ = 0;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const ScopeExit uninitialize(CoUninitialize);
     const auto company = CreateComObject<ICompany>(kCompanyClass);
@@ -199,11 +206,11 @@ int main() {
 
     app::Frame frame(*company);
     const MessageBoxWatcher watcher([](const std::string&) { return IDYES; });
-    const auto bench = MakeCom<Bench>(frame, *company);
+    const auto bench = MakeCom<Bench>(frame, *company, argc > 1 && std::string_view(argv[1]) == "--ratios");
     DWORD registration = 0;
     CoRegisterClassObject(kMonitorClass, bench.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                           &registration);
     frame.RunMessageLoop();
     CoRevokeClassObject(registration);
-    return bench->WriteFigures() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bench->Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

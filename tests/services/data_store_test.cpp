@@ -161,8 +161,9 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
     EXPECT_EQ(ReadBytes(FormFile()), damaged);
 }
 
-TEST_F(DataStoreTest, ARatioFollowsItsOperandsUntilOverwrittenAndAgainOnceEmptied) {
+TEST_F(DataStoreTest, ARatioFollowsItsOperandsWhileItIsNotOverwritten) {
     const Store store = OpenStore();
+    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 0));
     Write(store, kSharesHeld, 2.0);
     Write(store, kSharesIssued, 0.0);
     EXPECT_TRUE(Read(store, kShareRatio).IsEmpty());
@@ -179,7 +180,7 @@ TEST_F(DataStoreTest, ARatioFollowsItsOperandsUntilOverwrittenAndAgainOnceEmptie
     Write(store, kSharesHeld, 4.0);
     EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 66.6);
 
-    Write(store, kShareRatio, Variant());
+    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 0));
     EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Computed);
     EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 100);
 

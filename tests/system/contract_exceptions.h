@@ -9,19 +9,12 @@
 struct ContractExceptions {
     std::string_view form;
     CellList captionsWithoutCell = "";
-    CellList computedCells = "";   // they take no input once the cells they are computed from are filled
     CellList unprintedItems = "";  // they have a cell but, at least in one edition, no place on paper
     CellList unplacedFields = "";  // mapped, but in no template
 };
 
 inline constexpr ContractExceptions kContractExceptions[] = {
-    // The status of the taxpayer.
-
-    // Corporations, changes and taxable periods.
-    {.form = "10_3", .computedCells = "035"},
     {.form = "13", .unprintedItems = "6306"},  // it shows as a ring in the title
-
-    // Elections and interim filing.
     {.form = "26_2", .captionsWithoutCell = "179 181-184", .unplacedFields = "2662-2673"},
     {.form = "26_3", .captionsWithoutCell = "204 206-209"},
 };

@@ -94,7 +94,7 @@ protected:
             round.inputs[cell] = item;
             // A cell that never moves is tried once.
             const bool tried = round.values.contains(item) && (!switched.contains(cell) || IsCheckItem(item));
-            if (tried || Lists(exceptions_.computedCells, cell)) continue;
+            if (tried) continue;
             const std::string value = round.values[item] = ValueFor(item, round, ordinal);
             steps += IsCheckItem(item) ? "click " + cell + "\n"
                                        : (IsListItem(item) ? "choose " : "type ") + cell + " " + value + "\n";

@@ -71,8 +71,10 @@ TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {
     EXPECT_EQ(run.Items()[8428], "卸売");
 }
 
-TEST(Screen, AComputedCellFollowsItsInputsUntilItIsOverwritten) {
+TEST(Screen, TheRatioIsComputedWhileTheOverwriteBoxIsClear) {
     const Reports run = TestCompany().Play(R"(open 10_3
+        click 035
+        click SS_UWAGAKI_CHECK
         type 033 1200
         type 034 2000
         echo computed

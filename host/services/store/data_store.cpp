@@ -79,7 +79,8 @@ int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
     return Guard([&] {
         const ItemDefinition& item = *form_.Find(key->item);
         // The add-in asks of a length only whether there is one: that holds the cell to its digits.
-        *info = {.kind = item.kind, .listId = item.ListId(), .state = values_->StateOf(key->item), .length = 1};
+        *info = {
+            .kind = item.kind, .listId = item.ListId(), .state = values_->StateOf(key->item), .length = 1};
         return 1;
     });
 }
@@ -128,7 +129,7 @@ int DataStore::ApplyContext(const ItemKey* key, int overwrite) {
     if (!CanWrite(key)) return 0;
     return Guard([&] {
         if (values_->StateOf(key->item) == ItemState::Editable) return 0;
-        values_->Set(key->item, overwrite ? values_->Get(key->item) : std::nullopt);
+        values_->SetComputed(key->item, !overwrite);
         return 1;
     });
 }

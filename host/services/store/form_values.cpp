@@ -29,28 +29,49 @@ void FormValues::Save() {
 }
 
 std::optional<Value> FormValues::Get(int item) const {
-    const auto stored = Stored(item);
-    return stored ? stored : Compute(form_.items.at(item));
+    if (const auto found = values_.find(item); found != values_.end()) return found->second;
+    const ItemDefinition* definition = form_.Find(item);
+    return definition ? definition->StartValue() : std::nullopt;
 }
 
 ItemState FormValues::StateOf(int item) const {
-    if (!Compute(form_.items.at(item))) return ItemState::Editable;
-    return values_.contains(item) ? ItemState::Overwritten : ItemState::Computed;
+    if (!form_.items.at(item).ratio) return ItemState::Editable;
+    return computed_.contains(item) ? ItemState::Computed : ItemState::Overwritten;
 }
 
 void FormValues::Set(int item, const std::optional<Value>& value) {
     // A cell that is only passed through writes back what it shows, which may be the start value.
-    if (value == Stored(item)) return;
+    if (value == Get(item)) return;
+    computed_.erase(item);
+    Change(item, value);
+    for (const int dependent : computed_) Recompute(dependent);
+}
+
+void FormValues::SetComputed(int item, bool computed) {
+    revisionOfItem_[item] = ++revision_;
+    if (computed) {
+        computed_.insert(item);
+        Recompute(item);
+    } else {
+        computed_.erase(item);
+    }
+}
+
+void FormValues::Change(int item, const std::optional<Value>& value) {
     if (value) {
         values_[item] = *value;
     } else {
         values_.erase(item);
     }
     revisionOfItem_[item] = ++revision_;
-    for (const auto& [dependent, definition] : form_.items) {
-        const auto& ratio = definition.ratio;
-        if (ratio && (ratio->part == item || ratio->whole == item)) revisionOfItem_[dependent] = revision_;
-    }
+}
+
+void FormValues::Recompute(int item) {
+    const Ratio& ratio = *form_.items.at(item).ratio;
+    const auto part = NumberOf(Get(ratio.part).value_or(""));
+    const auto whole = NumberOf(Get(ratio.whole).value_or(""));
+    const auto value = part && whole ? Percentage(*part, *whole) : std::nullopt;
+    if (value != Get(item)) Change(item, value);
 }
 
 std::vector<int> FormValues::ChangedSince(int revision) const {
@@ -59,19 +80,6 @@ std::vector<int> FormValues::ChangedSince(int revision) const {
         if (changed > revision) items.push_back(item);
     }
     return items;
-}
-
-std::optional<Value> FormValues::Stored(int item) const {
-    if (const auto found = values_.find(item); found != values_.end()) return found->second;
-    const ItemDefinition* definition = form_.Find(item);
-    return definition ? definition->StartValue() : std::nullopt;
-}
-
-std::optional<Value> FormValues::Compute(const ItemDefinition& definition) const {
-    if (!definition.ratio) return std::nullopt;
-    const auto part = NumberOf(Stored(definition.ratio->part).value_or(""));
-    const auto whole = NumberOf(Stored(definition.ratio->whole).value_or(""));
-    return part && whole ? Percentage(*part, *whole) : std::nullopt;
 }
 
 }  // namespace services

@@ -2,6 +2,8 @@
 // are saved, also while no object is open.
 #pragma once
 
+#include <set>
+
 #include "host/services/catalog/form_catalog.h"
 
 namespace services {
@@ -15,25 +17,27 @@ public:
     void Save();
     bool IsModified() const { return values_ != saved_; }
 
-    // The item must be one of the form's. A computed item is overwritten for as long as it has a value
-    // of its own.
+    // The item must be one of the form's.
     std::optional<Value> Get(int item) const;
     ItemState StateOf(int item) const;
     // Nothing empties the item.
     void Set(int item, const std::optional<Value>& value);
+    // A ratio is typed like any value until the user asks to have it computed. Only the result is saved.
+    void SetComputed(int item, bool computed);
 
     // Every change raises the revision.
     int Revision() const { return revision_; }
     std::vector<int> ChangedSince(int revision) const;
 
 private:
-    std::optional<Value> Stored(int item) const;
-    std::optional<Value> Compute(const ItemDefinition& definition) const;
+    void Change(int item, const std::optional<Value>& value);
+    void Recompute(int item);
 
     const FormDefinition& form_;
     std::wstring path_;
     Values values_;
     Values saved_;
+    std::set<int> computed_;
     int revision_ = 0;
     std::map<int, int> revisionOfItem_;
 };

@@ -27,8 +27,7 @@ TEST(Form1, AnEmptyEraRingsNothingAndAHiddenNumberIsStillChecked) {
         print page.pdf)");
     EXPECT_EQ(all.After("empty").Boxes(2054, 4), "");
     EXPECT_EQ(all.After("chosen").Fields()[2054], "○");
-    EXPECT_THAT(all.After("hidden").Texts("message"), Contains(HasSubstr("法人番号")));
-    EXPECT_THAT(all.After("hidden").Texts("template"), IsEmpty());
+    EXPECT_THAT(all.After("hidden").Texts("message"), Contains(HasSubstr("法人番号が正しくありません")));
 }
 
 TEST(Form2, Edition5KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
@@ -76,9 +75,9 @@ TEST(Form3, TheWindowKeepsTheEditionItOpenedWithAndThePrintFollowsTheSelector) {
         echo new
         open 3
         read Todokede3_Label1)");
-    EXPECT_THAT(all.After("old").Texts("usage"), ElementsAre("screen 252", "print 352"));
+    EXPECT_THAT(all.After("old").Texts("usage"), ElementsAre("screen 252", "print 35201"));
     EXPECT_THAT(all.After("old").Texts("template"), ElementsAre("2504"));
-    EXPECT_THAT(all.After("changed").Texts("usage"), ElementsAre("print 353"));
+    EXPECT_THAT(all.After("changed").Texts("usage"), ElementsAre("print 35301"));
     EXPECT_THAT(all.After("changed").Texts("template"), ElementsAre("2506"));
     EXPECT_EQ(all.After("changed").Texts("window"), all.After("old").Texts("window"));
     EXPECT_THAT(all.After("new").Texts("usage"), ElementsAre("screen 253"));
