@@ -19,11 +19,21 @@ int GiveName(const Listing& listing, std::size_t position, interop::Enumeration&
     return 1;
 }
 
+// The add-in loads the library for each print, and the C++ runtime loses memory each time it is unloaded.
+void StayLoaded() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<const char*>(StayLoaded), &module);
+}
+
 }  // namespace
 
 extern "C" {
 
-void* __stdcall FpKit_New() { return new (std::nothrow) Listing; }
+void* __stdcall FpKit_New() {
+    StayLoaded();
+    return new (std::nothrow) Listing;
+}
 
 void __stdcall FpKit_Delete(void* kit) { delete static_cast<Listing*>(kit); }
 

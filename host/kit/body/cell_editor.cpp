@@ -14,6 +14,7 @@ namespace {
 LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR) {
     constexpr WPARAM kControlA = 1;
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, EditorProcedure, /*uIdSubclass=*/0);
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
     return DefSubclassProc(window, message, wParam, lParam);
