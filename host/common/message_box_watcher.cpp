@@ -5,22 +5,36 @@
 namespace {
 
 // A hook procedure has no other way to its object.
-const MessageBoxWatcher* watcher = nullptr;
+MessageBoxWatcher* watcher = nullptr;
 
 }  // namespace
 
 MessageBoxWatcher::MessageBoxWatcher(std::function<int(const std::string&)> listener)
     : listener_(std::move(listener)),
-      hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, /*hmod=*/nullptr, GetCurrentThreadId())) {
+      windowHook_(SetWindowsHookExW(WH_CBT, OnWindowEvent, /*hmod=*/nullptr, GetCurrentThreadId())) {
     watcher = this;
 }
 
 MessageBoxWatcher::~MessageBoxWatcher() { watcher = nullptr; }
 
-LRESULT CALLBACK MessageBoxWatcher::AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == WM_INITDIALOG) Guard([&] { watcher->Answer(sent.hwnd); });
+// A hook on every message slows all windows down, so it is set only while a dialog is being made.
+LRESULT CALLBACK MessageBoxWatcher::OnWindowEvent(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND &&
+        GetClassWord(reinterpret_cast<HWND>(wParam), GCW_ATOM) == LOWORD(WC_DIALOG)) {
+        watcher->messageHook_.reset(
+            SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, /*hmod=*/nullptr, GetCurrentThreadId()));
+    }
     return CallNextHookEx(/*hhk=*/nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK MessageBoxWatcher::AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNextHookEx(/*hhk=*/nullptr, code, wParam, lParam);
+    const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_INITDIALOG) {
+        watcher->messageHook_.reset();
+        Guard([&] { watcher->Answer(sent.hwnd); });
+    }
+    return result;
 }
 
 void MessageBoxWatcher::Answer(HWND dialog) const {

@@ -15,9 +15,11 @@ public:
     ~MessageBoxWatcher();
 
 private:
+    static LRESULT CALLBACK OnWindowEvent(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam);
     void Answer(HWND dialog) const;
 
     std::function<int(const std::string&)> listener_;
-    UniqueOf<HHOOK, UnhookWindowsHookEx> hook_;
+    UniqueOf<HHOOK, UnhookWindowsHookEx> windowHook_;
+    UniqueOf<HHOOK, UnhookWindowsHookEx> messageHook_;
 };

@@ -24,27 +24,9 @@ extern const TodokedeForm kForm26_3;
 
 std::span<const TodokedeForm* const> TodokedeForms() {
     static constexpr const TodokedeForm* kForms[] = {
-        &kForm1,
-        &kForm2,
-        &kForm3,
-        &kForm3_2,
-        &kForm4,
-        &kForm5,
-        &kForm6,
-        &kForm7,
-        &kForm8,
-        &kForm10_2,
-        &kForm10_3,
-        &kForm11,
-        &kForm12,
-        &kForm13,
-        &kForm14,
-        &kForm22,
-        &kForm23,
-        &kForm24,
-        &kForm25,
-        &kForm26_2,
-        &kForm26_3,
+        &kForm1,  &kForm2,  &kForm3,    &kForm3_2,  &kForm4,  &kForm5,    &kForm6,
+        &kForm7,  &kForm8,  &kForm10_2, &kForm10_3, &kForm11, &kForm12,   &kForm13,
+        &kForm14, &kForm22, &kForm23,   &kForm24,   &kForm25, &kForm26_2, &kForm26_3,
     };
     return kForms;
 }

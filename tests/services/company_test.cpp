@@ -70,7 +70,9 @@ TEST_F(CompanyTest, ThePersonalNumberIsKeptButInNoFileOrMessageInTheClear) {
 TEST_F(CompanyTest, BaseInformationIsSavedWholeOrNotAtAll) {
     ASSERT_EQ(company_->SetBaseInfo({{.code = 1001, .text = "雛形"}}), "");
     ASSERT_EQ(company_->SetCorporation(false), "");
-    EXPECT_NE(company_->SetBaseInfo({{.code = 1001, .text = "別"}, {.code = 1003, .text = std::string(97, 'a')}}), "");
+    EXPECT_NE(
+        company_->SetBaseInfo({{.code = 1001, .text = "別"}, {.code = 1003, .text = std::string(97, 'a')}}),
+        "");
     EXPECT_EQ(company_->BaseInfo().front().text, "雛形");
 
     Restart();
@@ -80,7 +82,8 @@ TEST_F(CompanyTest, BaseInformationIsSavedWholeOrNotAtAll) {
         CreateComObject<DataSetLocator>(kDataSetLocatorClass)->GetCurrent(current.Put());
         return current->GetId();
     }();
-    EXPECT_FALSE(CreateComObject<ITaxDataService>(kTaxDataServiceClass)->OpenDataSet(dataSet)->IsCorporation());
+    EXPECT_FALSE(
+        CreateComObject<ITaxDataService>(kTaxDataServiceClass)->OpenDataSet(dataSet)->IsCorporation());
 }
 
 TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {

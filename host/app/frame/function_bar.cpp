@@ -13,7 +13,8 @@ constexpr DWORD kStyle = WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NOD
 
 }  // namespace
 
-FunctionBar::FunctionBar(HWND frame, HFONT font) : bar_(frame, kControlId, ModuleInstance(), kStyle) {
+FunctionBar::FunctionBar(HWND frame, HFONT font)
+    : bar_(frame, kControlId, ModuleInstance(), kStyle), texts_(kButtonCount) {
     bar_.SetImageSize(0, 0);
     bar_.Create();
     SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
@@ -34,7 +35,8 @@ ToolBarControl* FunctionBar::ShowLabels(std::string_view labels) {
     for (int key = 0; key < kButtonCount; ++key) {
         const std::string label(labels.substr(0, labels.find('\n')));
         labels.remove_prefix(std::min(label.size() + 1, labels.size()));
-        bar_.SetButtonText(Command::FirstBarButton + key, Format("F%d  %s", key + 1, label.c_str()));
+        const std::string text = Format("F%d  %s", key + 1, label.c_str());
+        if (std::exchange(texts_[key], text) != text) bar_.SetButtonText(Command::FirstBarButton + key, text);
         bar_.DisableButton(Command::FirstBarButton + key);
     }
     // A new text makes the control fit its buttons to their texts again.

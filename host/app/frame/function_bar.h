@@ -21,6 +21,7 @@ public:
 
 private:
     ToolBarControl bar_;
+    std::vector<std::string> texts_;
     int width_ = 0;
 };
 

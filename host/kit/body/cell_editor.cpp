@@ -11,13 +11,13 @@
 namespace kit {
 namespace {
 
-LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR) {
+// The control's own procedure is kept in its user data.
+LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     constexpr WPARAM kControlA = 1;
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, EditorProcedure, /*uIdSubclass=*/0);
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
-    return DefSubclassProc(window, message, wParam, lParam);
+    const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return CallWindowProcW(own, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 HWND CellEditor::Make(const wchar_t* windowClass, DWORD style) {
     const HWND window = CreateWindowExW(0, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent_,
                                         /*hMenu=*/nullptr, /*hInstance=*/nullptr, /*lpParam=*/nullptr);
-    SetWindowSubclass(window, EditorProcedure, /*uIdSubclass=*/0, /*dwRefData=*/0);
+    SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditorProcedure));
     return window;
 }
 
@@ -58,7 +59,8 @@ void CellEditor::Close() {
 }
 
 void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
-    if (!open_) return;
+    const Place place{open_, rect.left, rect.top, rect.right, rect.bottom, font};
+    if (!open_ || std::exchange(place_, place) == place) return;
     SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
     const WindowDC dc(parent_);
     const auto selected = SelectScoped(dc, font);
@@ -91,8 +93,9 @@ void CellEditor::Show(const BodyCell& cell) {
         SendMessageW(list_, CB_SETCURSEL, cell.Selection(), 0);
         return;
     }
-    SendMessageW(open_, EM_SETREADONLY, cell.Format().readOnly, 0);
-    SetWindowTextW(open_, cell.Shown().text.c_str());
+    const bool readOnly = GetWindowLongW(open_, GWL_STYLE) & ES_READONLY;
+    if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
+    if (Text() != cell.Shown().text) SetWindowTextW(open_, cell.Shown().text.c_str());
     SendMessageW(open_, EM_SETSEL, 0, -1);
     unchanged_ = Text();
 }

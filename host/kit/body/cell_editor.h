@@ -2,6 +2,8 @@
 // usual, and leave the context menu to it.
 #pragma once
 
+#include <tuple>
+
 #include "host/kit/body/body_cell.h"
 
 namespace kit {
@@ -33,12 +35,16 @@ private:
     bool HasText() const { return open_ && open_ != list_; }
     std::wstring Text() const;
 
+    // The editor, the sides of its cell, and its font.
+    using Place = std::tuple<HWND, LONG, LONG, LONG, LONG, HFONT>;
+
     HWND parent_;
     // An edit control keeps the alignment it was made with.
     HWND textEdit_ = nullptr;
     HWND numberEdit_ = nullptr;
     HWND list_ = nullptr;
     HWND open_ = nullptr;
+    Place place_;
     std::wstring unchanged_;
 };
 

@@ -49,9 +49,9 @@ void DrawLine(HDC dc, const RECT& rect, int y, std::wstring_view line, layout::A
     const int spare = std::max<int>(rect.right - rect.left - WidthOf(dc, line), 0);
     const bool spread = align == Spread && line.size() > 1;
     const int indent = align == Left || spread ? 0 : align == Right ? spare : spare / 2;
-    SetTextCharacterExtra(dc, spread ? spare / (line.size() - 1) : 0);
+    if (spread) SetTextCharacterExtra(dc, spare / (line.size() - 1));
     TextOutW(dc, rect.left + indent, y, line.data(), line.size());
-    SetTextCharacterExtra(dc, 0);
+    if (spread) SetTextCharacterExtra(dc, 0);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void TextPainter::DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, 
 }
 
 void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
-    if (text.empty()) return;
+    if (text.find_first_not_of(L" \u3000") == text.npos) return;
     if (look.vertical && text.find(L'\n') != text.npos) return DrawColumns(dc, rect, text, look);
     const Lines given = SplitLines(text, look.vertical);
     const int width = rect.right - rect.left, room = rect.bottom - rect.top;

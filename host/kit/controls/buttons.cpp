@@ -14,7 +14,8 @@ DWORD TextPlacement(DWORD resourceStyle) { return LOWORD(resourceStyle) & ~BS_TY
 
 PushButton::Shape PushButton::ShapeFor(DWORD resourceStyle) const {
     const bool isDefault = (resourceStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    return {L"BUTTON", TextPlacement(resourceStyle) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0, true};
+    return {L"BUTTON", TextPlacement(resourceStyle) | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0,
+            true};
 }
 
 HRESULT PushButton::SetBitmap(HBITMAP bitmap, int state) {
@@ -59,7 +60,8 @@ RadioButton::Shape RadioButton::ShapeFor(DWORD resourceStyle) const {
 std::vector<HWND> RadioButton::Others() const {
     if (!Window()) return {};
     HWND first = Window();
-    while (!(StyleOf(first) & WS_GROUP) && GetWindow(first, GW_HWNDPREV)) first = GetWindow(first, GW_HWNDPREV);
+    while (!(StyleOf(first) & WS_GROUP) && GetWindow(first, GW_HWNDPREV))
+        first = GetWindow(first, GW_HWNDPREV);
     std::vector<HWND> group;
     for (HWND next = first; next && (next == first || !(StyleOf(next) & WS_GROUP));
          next = GetWindow(next, GW_HWNDNEXT)) {

@@ -190,7 +190,8 @@ Variant DateEdit::Value() const {
     char rest = 0;
     if (std::sscanf(ToAnsi(Text()).c_str(), "%4d/%2d/%2d%c", &year, &month, &day, &rest) != 3) return {};
     const CDate date(year, month, day);
-    const bool exists = date.Year() == year && date.Month() == month && date.Day() == day && !date.IsInvalid();
+    const bool exists =
+        date.Year() == year && date.Month() == month && date.Day() == day && !date.IsInvalid();
     return exists ? Variant(date.Serial()) : Variant();
 }
 

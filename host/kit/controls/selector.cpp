@@ -122,7 +122,8 @@ bool Selector::Pick(int position) {
 
 LRESULT Selector::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Scrolling the form must not pick another entry.
-    if (message == WM_MOUSEWHEEL && !IsOpen()) return SendMessageW(GetParent(Window()), message, wParam, lParam);
+    if (message == WM_MOUSEWHEEL && !IsOpen())
+        return SendMessageW(GetParent(Window()), message, wParam, lParam);
     return StandardControl::OnMessage(message, wParam, lParam);
 }
 

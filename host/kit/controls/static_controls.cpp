@@ -2,7 +2,9 @@
 
 namespace kit {
 
-Label::Shape Label::ShapeFor(DWORD resourceStyle) const { return {L"STATIC", LOWORD(resourceStyle), 0, true}; }
+Label::Shape Label::ShapeFor(DWORD resourceStyle) const {
+    return {L"STATIC", LOWORD(resourceStyle), 0, true};
+}
 
 HRESULT Label::SetValue(int percent) {
     if (percent <= 0) return E_INVALIDARG;
@@ -18,7 +20,8 @@ void Label::SetScale(int /*zoomPercent*/, HFONT font) {
 
 void Label::ApplyFont() {
     UniqueFont own;
-    if (LOGFONTW description{}; percent_ != 100 && GetObjectW(dialogFont_, sizeof description, &description)) {
+    if (LOGFONTW description{};
+        percent_ != 100 && GetObjectW(dialogFont_, sizeof description, &description)) {
         description.lfHeight = MulDiv(description.lfHeight, percent_, 100);
         own.reset(CreateFontIndirectW(&description));
     }

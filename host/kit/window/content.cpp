@@ -38,7 +38,8 @@ bool Content::AddPane(Pane::Identity identity, int dialogId, HMODULE module, HWN
 
 bool Content::Create(HWND window, int zoomPercent) {
     zoomPercent_ = zoomPercent;
-    if (plans_.empty()) plans_.push_back({{.id = 0, .anchor = kDefaultInnerAnchor}, ownDialogId_, ownModule_});
+    if (plans_.empty())
+        plans_.push_back({{.id = 0, .anchor = kDefaultInnerAnchor}, ownDialogId_, ownModule_});
     for (const InnerWindowPlan& plan : plans_) {
         if (!AddPane(plan.identity, plan.dialogId, plan.module, window)) return false;
         ShowWindow(panes_.back().Window(), SW_SHOWNA);
@@ -52,7 +53,8 @@ bool Content::AddItems(std::span<const int> itemIds, const int* dialogIds, HMODU
     if (!place) return false;
     SetWindowLongW(place->window, GWL_STYLE, StyleOf(place->window) | WS_CLIPSIBLINGS);
     for (const int id : itemIds) {
-        if (!AddPane({.id = id, .anchor = anchor, .isItem = true}, *dialogIds++, module, place->pane->Window())) {
+        if (!AddPane({.id = id, .anchor = anchor, .isItem = true}, *dialogIds++, module,
+                     place->pane->Window())) {
             return false;
         }
     }
@@ -91,7 +93,8 @@ bool Content::ShowItem(int itemId) {
     }
     if (auto* tabs = place->As<TabControl>()) tabs->Select(std::ranges::find(items, item) - items.begin());
     PlaceItem(*item);
-    SetWindowPos(item->Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(item->Window(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     preferred_ = item;
     sink_.Call(&Sink::OnItemActivated, itemId);
     return true;

@@ -21,7 +21,8 @@ public:
     bool AddInnerWindow(const InnerWindowSpec& spec);
     bool Create(HWND window, int zoomPercent);
 
-    bool AddItems(std::span<const int> itemIds, const int* dialogIds, HMODULE module, const std::string& anchor);
+    bool AddItems(std::span<const int> itemIds, const int* dialogIds, HMODULE module,
+                  const std::string& anchor);
     // Lets the anchor's tabs show its items.
     bool LinkTabs(const std::string& anchor);
     bool ShowItem(int itemId);

@@ -84,7 +84,8 @@ HRESULT ControlContainer::EnumControls(int handle, INPKitControlEnum** controls)
 }
 
 HRESULT ControlContainer::GetFocusedControl(INPKitControl** control) {
-    return GuardResult([&] { return AnswerIfAny(shell_.content.Control(shell_.navigator.CurrentName()), control); });
+    return GuardResult(
+        [&] { return AnswerIfAny(shell_.content.Control(shell_.navigator.CurrentName()), control); });
 }
 
 HRESULT ControlContainer::GetFocusedEvent(INPKitEventArgs** control) {

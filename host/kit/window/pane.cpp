@@ -30,11 +30,13 @@ Pane::Pane(Identity identity, DialogTemplate dialog, SinkLink& sink)
 
 bool Pane::Create(HWND parent, ControlSite& site, IUnknown& form, int zoomPercent) {
     // A group box relies on its parent to paint what it encloses.
-    const bool hasGroupBox = std::ranges::count(dialog_.items, KIT_GROUP_BOX, &DialogTemplate::Item::className);
-    Attach(CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass(L"KvKitPane"), L"",
-                           WS_CHILD | WS_CLIPSIBLINGS | (hasGroupBox ? 0 : WS_CLIPCHILDREN), 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(identity_.id), ModuleInstance(), /*lpParam=*/nullptr),
-           form);
+    const bool hasGroupBox =
+        std::ranges::count(dialog_.items, KIT_GROUP_BOX, &DialogTemplate::Item::className);
+    Attach(
+        CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass(L"KvKitPane"), L"",
+                        WS_CHILD | WS_CLIPSIBLINGS | (hasGroupBox ? 0 : WS_CLIPCHILDREN), 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(identity_.id), ModuleInstance(), /*lpParam=*/nullptr),
+        form);
     if (!Window()) return false;
     slots_.reserve(dialog_.items.size());
     for (const DialogTemplate::Item& item : dialog_.items) {
@@ -49,9 +51,10 @@ bool Pane::Create(HWND parent, ControlSite& site, IUnknown& form, int zoomPercen
 }
 
 void Pane::SetZoom(int percent) {
-    LOGFONTW description{.lfHeight = -MulDiv(dialog_.fontPoints * percent,
-                                             GetDeviceCaps(WindowDC(nullptr), LOGPIXELSY), kPointsPerInch * 100),
-                         .lfCharSet = SHIFTJIS_CHARSET};
+    LOGFONTW description{
+        .lfHeight = -MulDiv(dialog_.fontPoints * percent, GetDeviceCaps(WindowDC(nullptr), LOGPIXELSY),
+                            kPointsPerInch * 100),
+        .lfCharSet = SHIFTJIS_CHARSET};
     dialog_.fontName.copy(description.lfFaceName, LF_FACESIZE - 1);
     const UniqueFont previous = std::exchange(font_, UniqueFont(CreateFontIndirectW(&description)));
     baseUnits_ = BaseUnitsOf(font_.get());
@@ -87,7 +90,8 @@ SIZE Pane::Measure() {
         slot.rect.bottom += growth;
         size.cy += growth;
         for (Slot& other : slots_) {
-            if (&other != &slot && other.item->rect.top >= slot.item->rect.bottom) OffsetRect(&other.rect, 0, growth);
+            if (&other != &slot && other.item->rect.top >= slot.item->rect.bottom)
+                OffsetRect(&other.rect, 0, growth);
         }
         if (!widest || slot.rect.right > widest->right) widest = slot.rect;
     }
@@ -110,7 +114,8 @@ void Pane::SetScrollArea(SIZE size) {
 // The preview takes the room that the pane gains; what stands below it or to its right makes way.
 RECT Pane::Stretched(const Slot& slot, SIZE gain) const {
     RECT rect = slot.rect;
-    const auto elastic = std::ranges::find(dialog_.items, KIT_PRINT_PREVIEW, &DialogTemplate::Item::className);
+    const auto elastic =
+        std::ranges::find(dialog_.items, KIT_PRINT_PREVIEW, &DialogTemplate::Item::className);
     if (elastic == dialog_.items.end()) return rect;
     if (slot.item == &*elastic) return {rect.left, rect.top, rect.right + gain.cx, rect.bottom + gain.cy};
     OffsetRect(&rect, slot.item->rect.left >= elastic->rect.right ? gain.cx : 0,
@@ -122,7 +127,8 @@ void Pane::Place(const RECT& rect) {
     if (!Window()) return;
     PlaceWindow(Window(), rect);
     const SIZE content = ContentSize();
-    if (identity_.scrolls) scroller_.Fit(Window(), {content.cx + scrollMargin_.cx, content.cy + scrollMargin_.cy});
+    if (identity_.scrolls)
+        scroller_.Fit(Window(), {content.cx + scrollMargin_.cx, content.cy + scrollMargin_.cy});
     for (Slot& slot : slots_) {
         RECT place = Stretched(slot, {Width(rect) - content.cx, Height(rect) - content.cy});
         OffsetRect(&place, -scroller_.Origin().x, -scroller_.Origin().y);
@@ -166,7 +172,8 @@ COLORREF Pane::ColorBehind(HWND control) {
 LRESULT Pane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (const auto control = StandardAt(reinterpret_cast<HWND>(lParam))) control->OnCommand(HIWORD(wParam));
+            if (const auto control = StandardAt(reinterpret_cast<HWND>(lParam)))
+                control->OnCommand(HIWORD(wParam));
             return 0;
         case WM_NOTIFY: {
             const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
@@ -182,7 +189,8 @@ LRESULT Pane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto dc = reinterpret_cast<HDC>(wParam);
             const auto control = StandardAt(reinterpret_cast<HWND>(lParam));
             if (!control || dynamic_cast<Editor*>(control.Get())) break;
-            const COLORREF back = control->BackColor() ? *control->BackColor() : ColorBehind(control->Window());
+            const COLORREF back =
+                control->BackColor() ? *control->BackColor() : ColorBehind(control->Window());
             SetTextColor(dc, control->TextColor().value_or(GetSysColor(COLOR_BTNTEXT)));
             SetBkColor(dc, back);
             SetDCBrushColor(dc, back);
@@ -194,7 +202,9 @@ LRESULT Pane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_HSCROLL:
-        case WM_VSCROLL: scroller_.OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam)); return 0;
+        case WM_VSCROLL:
+            scroller_.OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
         case WM_MOUSEWHEEL:
             if (!identity_.scrolls) break;
             scroller_.OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));

@@ -32,7 +32,8 @@ void Scroller::Fit(HWND window, SIZE content) {
              std::max(Height(room) - (horizontal ? barHeight : 0), 1)};
     origin_ = Clamped(origin_);
     const auto setBar = [window](int bar, LONG total, LONG view, LONG position) {
-        const SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max<int>(total - 1, 0), static_cast<UINT>(view), position};
+        const SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max<int>(total - 1, 0), static_cast<UINT>(view),
+                              position};
         SetScrollInfo(window, bar, &info, /*redraw=*/TRUE);
     };
     setBar(SB_HORZ, content.cx, view_.cx, origin_.x);

@@ -23,8 +23,9 @@ SIZE SizeOfButtons(HWND toolBar) {
 }  // namespace
 
 void ToolBarPlate::Create(HWND parent) {
-    window_ = CreateWindowExW(0, WindowClass(L"KvKitPlate"), L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                              /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr);
+    window_ =
+        CreateWindowExW(0, WindowClass(L"KvKitPlate"), L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                        /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr);
 }
 
 int ToolBarPlate::AddBand(HWND toolBar, const char*, int, int, int, HBITMAP, int, int, int) {

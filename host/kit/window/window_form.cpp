@@ -31,7 +31,9 @@ HRESULT WindowForm::GetToolBarSite(INPKitToolBarSite** site) {
 int WindowForm::CreateItems(int count, const int* itemIds, const int* dialogIds, HMODULE module, BSTR anchor,
                             BSTR /*caption*/) {
     if (count <= 0 || !itemIds || !dialogIds) return 0;
-    return Guard([&] { return shell_.content.AddItems({itemIds, itemIds + count}, dialogIds, module, ToAnsi(anchor)); });
+    return Guard([&] {
+        return shell_.content.AddItems({itemIds, itemIds + count}, dialogIds, module, ToAnsi(anchor));
+    });
 }
 
 int WindowForm::FinishItems(BSTR anchor, int /*withTabs*/) {
@@ -121,7 +123,8 @@ void WindowForm::SetCaption(BSTR caption) {
 
 void WindowForm::SetIcon(HICON icon) {
     shell_.look.icon = icon;
-    if (shell_.Window()) SendMessageW(shell_.Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (shell_.Window())
+        SendMessageW(shell_.Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 int WindowForm::SetWindowSize(const POINT* origin, const SIZE* size) {

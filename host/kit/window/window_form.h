@@ -16,8 +16,8 @@ public:
     HRESULT __stdcall GetControl(BSTR name, IUnknown** control) override;
     HRESULT __stdcall GetControls(INPKitControls** controls) override;
     HRESULT __stdcall GetToolBarSite(INPKitToolBarSite** site) override;
-    int __stdcall CreateItems(int count, const int* itemIds, const int* dialogIds, HMODULE module, BSTR anchor,
-                              BSTR caption) override;
+    int __stdcall CreateItems(int count, const int* itemIds, const int* dialogIds, HMODULE module,
+                              BSTR anchor, BSTR caption) override;
     int __stdcall FinishItems(BSTR anchor, int withTabs) override;
     int __stdcall SetFocusItem(int itemId) override;
     int __stdcall GetItemHandle(int itemId) override { return shell_.content.HandleOf(itemId); }

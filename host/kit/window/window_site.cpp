@@ -30,7 +30,8 @@ int WindowSite::RaiseEvent(const std::string& name, int eventCode, void* notifyD
 
 bool WindowSite::LoadValue(const std::string& name, bool wantPosition, VARIANT* value, INPKitCell* cell) {
     return Guard([&] {
-        return shell_.sink.Call(&Sink::OnKitControlEvent, MakeCom<EventArgs>(name).Get(), wantPosition, value, cell);
+        return shell_.sink.Call(&Sink::OnKitControlEvent, MakeCom<EventArgs>(name).Get(), wantPosition, value,
+                                cell);
     });
 }
 
@@ -62,8 +63,8 @@ void WindowSite::ShowContextMenu(const std::string& name, POINT at) {
     if (!request.filled) menu.reset(shell_.sink.Call(&Sink::OnKitContextMenu));
     if (!menu || GetMenuItemCount(menu.get()) == 0) return;
     shell_.sink.PrepareMenu(menu.get());
-    const int command = TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, /*nReserved=*/0,
-                                       shell_.Window(), /*prcRect=*/nullptr);
+    const int command = TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y,
+                                       /*nReserved=*/0, shell_.Window(), /*prcRect=*/nullptr);
     if (command) PostMessageW(shell_.Window(), WM_COMMAND, command, 0);
 }
 

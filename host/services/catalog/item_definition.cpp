@@ -44,7 +44,8 @@ bool ItemDefinition::Admits(const Value& value) const {
         case ItemKind::TwoDigits: return HasDigits(value, /*digits=*/2, /*decimals=*/0);
         case ItemKind::Check: return value == Value(0) || value == Value(1);
         // A selector may hold an edition that is no longer on offer.
-        case ItemKind::List: return versionQuery ? std::get<int>(value) > 0 : ListHas(listId, std::get<int>(value));
+        case ItemKind::List:
+            return versionQuery ? std::get<int>(value) > 0 : ListHas(listId, std::get<int>(value));
         case ItemKind::Text: return std::get<std::string>(value).size() <= kTextLimit;
         case ItemKind::LongText: return std::get<std::string>(value).size() <= kLongTextLimit;
     }

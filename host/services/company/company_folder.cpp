@@ -58,7 +58,8 @@ std::shared_ptr<CompanyFolder> CompanyFolder::Open(const std::wstring& folder) {
     if (const auto open = Current()) throw Failure("すでにデータを開いています。\n" + ToAnsi(open->Path()));
     FormCatalog();  // a fault in a data file is told now, while there is someone to tell
     const std::wstring path = FullPath(folder);
-    if (path.empty() || !MakeFolder(path)) throw Failure("データのフォルダーを作成できません。\n" + ToAnsi(folder));
+    if (path.empty() || !MakeFolder(path))
+        throw Failure("データのフォルダーを作成できません。\n" + ToAnsi(folder));
     const std::shared_ptr<CompanyFolder> company(new CompanyFolder(path));
     current = company;
     return company;
@@ -88,10 +89,12 @@ bool CompanyFolder::AppendToLog(const wchar_t* fileName, const std::vector<std::
     std::string line = TimeStamp();
     for (const std::string& field : fields) line += '\t' + ToUtf8(field);
     line += '\n';
-    const auto file = OwnFileHandle(CreateFileW((path_ + L'\\' + fileName).c_str(), FILE_APPEND_DATA,
-                                                FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const auto file =
+        OwnFileHandle(CreateFileW((path_ + L'\\' + fileName).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
+                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    return file && WriteFile(file.get(), line.data(), line.size(), &written, nullptr) && written == line.size();
+    return file && WriteFile(file.get(), line.data(), line.size(), &written, nullptr) &&
+           written == line.size();
 }
 
 }  // namespace services

@@ -41,7 +41,8 @@ std::optional<Values> LoadValues(const std::wstring& path) {
 
 void SaveBytes(const std::wstring& path, std::string_view bytes) {
     if (ReplaceWholeFile(path, bytes)) return;
-    Fail("データファイルに保存できません。フォルダーの書き込み権限とディスクの空きを確認してください。", path);
+    Fail("データファイルに保存できません。フォルダーの書き込み権限とディスクの空きを確認してください。",
+         path);
 }
 
 void SaveValues(const std::wstring& path, Values values) {

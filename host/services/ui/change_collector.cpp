@@ -8,7 +8,9 @@
 namespace services {
 
 int ChangeCollector::AddChange(ChangeRecord change) {
-    const auto same = [&](const ChangeRecord& other) { return std::memcmp(&other, &change, sizeof change) == 0; };
+    const auto same = [&](const ChangeRecord& other) {
+        return std::memcmp(&other, &change, sizeof change) == 0;
+    };
     return Guard([&] {
         if (std::ranges::none_of(changes_, same)) changes_.push_back(change);
         return 1;

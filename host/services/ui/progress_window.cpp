@@ -40,8 +40,8 @@ ProgressWindow::ProgressWindow(HWND owner, const std::wstring& title, bool cance
 
     const RECT frame = CentredOver(owner);
     window_.reset(CreateWindowExW(kExStyle, kClassName, title.c_str(), kStyle, frame.left, frame.top,
-                                  frame.right - frame.left, frame.bottom - frame.top, owner, /*hMenu=*/nullptr,
-                                  ModuleInstance(), /*lpParam=*/nullptr));
+                                  frame.right - frame.left, frame.bottom - frame.top, owner,
+                                  /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr));
     if (!window_) return;
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     AddControl(WC_STATICW, L"処理しています。しばらくお待ちください。", /*id=*/0, kMessage);
@@ -80,9 +80,10 @@ LRESULT ProgressWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 HWND ProgressWindow::AddControl(const wchar_t* className, const wchar_t* text, int id, const RECT& place) {
-    const HWND control = CreateWindowExW(/*dwExStyle=*/0, className, text, WS_CHILD | WS_VISIBLE, place.left,
-                                         place.top, place.right - place.left, place.bottom - place.top, Handle(),
-                                         reinterpret_cast<HMENU>(id), ModuleInstance(), /*lpParam=*/nullptr);
+    const HWND control =
+        CreateWindowExW(/*dwExStyle=*/0, className, text, WS_CHILD | WS_VISIBLE, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, Handle(),
+                        reinterpret_cast<HMENU>(id), ModuleInstance(), /*lpParam=*/nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return control;
 }

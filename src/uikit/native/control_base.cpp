@@ -1,13 +1,15 @@
 // A ControlBase's window and settings.
 #include "uikit/native/control_base.h"
 
+#include <map>
+
 #include "base/guard.h"
 #include "uikit/native/window_utils.h"
 
 namespace {
 
-// The window's property that leads to its object.
-constexpr char kObjectProperty[] = "NPControlBase";
+// Asked at every message; a window property would cost a system call each time.
+std::map<HWND, ControlBase*> controlOfWindow;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ bool ControlBase::CreateSubclassed(const char* windowClass, void* parameter) {
         CreateWindowExA(exStyle_, windowClass, text_.c_str(), style_, rect_.left, rect_.top, RectWidth(rect_),
                         RectHeight(rect_), owner_, reinterpret_cast<HMENU>(controlId_), module_, parameter);
     if (!window_) return false;
-    SetPropA(window_, kObjectProperty, this);
+    controlOfWindow[window_] = this;
     previousProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProc)));
     return true;
@@ -51,11 +53,13 @@ bool ControlBase::CreateSubclassed(const char* windowClass, void* parameter) {
 void ControlBase::Detach() {
     if (!window_) return;
     SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
-    RemovePropA(std::exchange(window_, nullptr), kObjectProperty);
+    controlOfWindow.erase(std::exchange(window_, nullptr));
 }
 
 LRESULT CALLBACK ControlBase::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto& control = *static_cast<ControlBase*>(GetPropA(window, kObjectProperty));
+    const auto found = controlOfWindow.find(window);
+    if (found == controlOfWindow.end()) return DefWindowProcA(window, message, wParam, lParam);
+    ControlBase& control = *found->second;
     // A message may end the control.
     const WNDPROC previous = control.previousProc_;
     if (message == WM_NCDESTROY) {

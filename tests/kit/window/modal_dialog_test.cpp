@@ -11,7 +11,8 @@ protected:
         window.on["init"] = [this] {
             const int pages[] = {dialog::kRangePage, dialog::kTextPage};
             window.form->CreateItems(2, pages, pages, nullptr, Bstr("Tabs"), nullptr);
-            for (const char* title : {"範囲", "項目"}) window.Control<INPKitTabControl>("Tabs")->AddTab(Bstr(title), nullptr);
+            for (const char* title : {"範囲", "項目"})
+                window.Control<INPKitTabControl>("Tabs")->AddTab(Bstr(title), nullptr);
             window.form->FinishItems(Bstr("Tabs"), 1);
             window.form->SetFocusItem(dialog::kRangePage);
             window.Control<INPKitRadioButton>("All")->Check();
@@ -71,7 +72,8 @@ TEST_F(ModalDialog, KeysReachTheControlsOfTheShownPage) {
         window.Type(L"12");
         window.Driver()->Pick("Tabs", 1);
         EXPECT_EQ(window.Read("Margin"), "(hidden)");
-        EXPECT_THAT(window.log, ElementsAre("click Some", "click All", "store Margin=12", "hide 504", "show 505"));
+        EXPECT_THAT(window.log,
+                    ElementsAre("click Some", "click All", "store Margin=12", "hide 504", "show 505"));
     });
 }
 

@@ -22,8 +22,8 @@ class TestFrame : public ComObject<INPFAddInHost> {
 public:
     TestFrame() {
         CLIENTCREATESTRUCT create{nullptr, 50000};
-        client_ = CreateWindowExW(0, L"MDICLIENT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400, frame.get(), nullptr,
-                                  nullptr, &create);
+        client_ = CreateWindowExW(0, L"MDICLIENT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400, frame.get(),
+                                  nullptr, nullptr, &create);
         SetActiveWindow(frame.get());
     }
 
@@ -48,8 +48,8 @@ public:
     int __stdcall IsToolBarCommandAllowed(int) override { return 1; }
     HBITMAP __stdcall GetReBarPlate() override { return nullptr; }
 
-    UniqueWindow frame{CreateWindowExW(0, kit::WindowClass(L"TestFrame"), L"", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400,
-                                       nullptr, nullptr, ModuleInstance(), nullptr)};
+    UniqueWindow frame{CreateWindowExW(0, kit::WindowClass(L"TestFrame"), L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                                       600, 400, nullptr, nullptr, ModuleInstance(), nullptr)};
 
 private:
     HWND client_;
@@ -114,15 +114,19 @@ public:
     }
     void __stdcall Terminate() override { Note("terminate"); }
     void __stdcall OnActivate(int, int) override { Note("activate"); }
-    void __stdcall OnDeactivate(int otherTakesOver, int) override { Note(otherTakesOver ? "yield" : "leave"); }
+    void __stdcall OnDeactivate(int otherTakesOver, int) override {
+        Note(otherTakesOver ? "yield" : "leave");
+    }
     void __stdcall OnItemActivated(int id) override { Note("show " + std::to_string(id)); }
     int __stdcall OnItemDeactivating(int id, int) override { return Note("hide " + std::to_string(id)); }
     int __stdcall OnOK() override { return Note("ok") && acceptsOk; }
-    int __stdcall OnKitControlEvent(INPKitEventArgs* control, int, VARIANT* value, INPKitCell* cell) override {
+    int __stdcall OnKitControlEvent(INPKitEventArgs* control, int, VARIANT* value,
+                                    INPKitCell* cell) override {
         if (cell) cell->SetEnabled(1);
         return SUCCEEDED(values[kit::NameOf(control)].CopyTo(value));
     }
-    int __stdcall OnKitValueChanging(INPKitEventArgs* control, VARIANT* value, INPKitEventArgs*, int) override {
+    int __stdcall OnKitValueChanging(INPKitEventArgs* control, VARIANT* value, INPKitEventArgs*,
+                                     int) override {
         values[kit::NameOf(control)] = Variant(*value);
         return Note("store " + kit::NameOf(control) + "=" + VariantToText(*value));
     }
@@ -132,7 +136,8 @@ public:
     int __stdcall DispatchCommand(const CommandMessage* message, int*) override {
         if (!message->controlName) return Note("command " + std::to_string(message->commandId));
         if (message->eventCode == Event::Click) Note(std::string("click ") + message->controlName);
-        if (message->eventCode == Event::SelectionConfirmed) Note(std::string("pick ") + message->controlName);
+        if (message->eventCode == Event::SelectionConfirmed)
+            Note(std::string("pick ") + message->controlName);
         return 0;
     }
     int __stdcall RouteKitCommand(const KitNotifyRecord* record, int) override {

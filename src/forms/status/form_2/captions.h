@@ -4,7 +4,11 @@
 #include "forms/common/caption.h"
 
 // The cells left of 参考事項 run together into one heading.
-constexpr Look kBesideRemarks = look::kEdgeHeading.Style("$vpos:center$$hpos:left$$linestyle:top=none$$linestyle:bottom=none$$linestyle:right=soliddouble$").Rules(color::kNone);
+constexpr Look kBesideRemarks = look::kEdgeHeading
+                                    .Style(
+                                        "$vpos:center$$hpos:left$$linestyle:top=none$$linestyle:bottom=none$$"
+                                        "linestyle:right=soliddouble$")
+                                    .Rules(color::kNone);
 
 constexpr Caption kCaptions[] = {
     {"106", Text::Blank, look::kMarginTop},
@@ -12,44 +16,44 @@ constexpr Caption kCaptions[] = {
     {"108", Text::Reading, look::kUpperHeading.Top(color::kNone)},
     {"118", Text::NameAndRepresentative, look::kRowHeading},
     {"119", 2209, look::kDeclaration},  // 下記のとおり、課税事業…
-    {"120", 2210, look::kSection},  // ①
-    {"121", 2211, look::kRowHeading},  // 適用開始課税期間
-    {"122", 2206, look::kUnit},  // 自平成
-    {"123", 2203, look::kUnit},  // 年
-    {"124", 2204, look::kUnit},  // 月
-    {"125", 2205, look::kLastUnit},  // 日
+    {"120", 2210, look::kSection},      // ①
+    {"121", 2211, look::kRowHeading},   // 適用開始課税期間
+    {"122", 2206, look::kUnit},         // 自平成
+    {"123", 2203, look::kUnit},         // 年
+    {"124", 2204, look::kUnit},         // 月
+    {"125", 2205, look::kLastUnit},     // 日
     {"126", 2008, look::kGap.Right(color::kFace)},
-    {"127", 2207, look::kUnit},  // 至平成
-    {"128", 2203, look::kUnit},  // 年
-    {"129", 2204, look::kUnit},  // 月
+    {"127", 2207, look::kUnit},      // 至平成
+    {"128", 2203, look::kUnit},      // 年
+    {"129", 2204, look::kUnit},      // 月
     {"130", 2205, look::kLastUnit},  // 日
     {"131", 2008, look::kGap},
-    {"132", 2212, look::kSection},  // ②
+    {"132", 2212, look::kSection},     // ②
     {"133", 2213, look::kRowHeading},  // ①の基準期間
-    {"134", 2206, look::kUnit},  // 自平成
-    {"135", 2203, look::kUnit},  // 年
-    {"136", 2204, look::kUnit},  // 月
-    {"137", 2205, look::kLastUnit},  // 日
+    {"134", 2206, look::kUnit},        // 自平成
+    {"135", 2203, look::kUnit},        // 年
+    {"136", 2204, look::kUnit},        // 月
+    {"137", 2205, look::kLastUnit},    // 日
     {"138", 2008, look::kGap.Right(color::kFace)},
-    {"139", 2207, look::kUnit},  // 至平成
-    {"140", 2203, look::kUnit},  // 年
-    {"141", 2204, look::kUnit},  // 月
+    {"139", 2207, look::kUnit},      // 至平成
+    {"140", 2203, look::kUnit},      // 年
+    {"141", 2204, look::kUnit},      // 月
     {"142", 2205, look::kLastUnit},  // 日
     {"143", 2008, look::kGap},
-    {"144", 2214, look::kSection},  // ③
+    {"144", 2214, look::kSection},     // ③
     {"145", 2215, look::kRowHeading},  // ②の課税売上高
     {"146", 2008, look::kRowEnd},
     {"147", 2216, look::kEdgeHeading},  // 課税事業者となった日
-    {"148", 2202, look::kUnit},  // 平成
-    {"149", 2203, look::kUnit},  // 年
-    {"150", 2204, look::kUnit},  // 月
-    {"151", 2205, look::kUnit},  // 日
+    {"148", 2202, look::kUnit},         // 平成
+    {"149", 2203, look::kUnit},         // 年
+    {"150", 2204, look::kUnit},         // 月
+    {"151", 2205, look::kUnit},         // 日
     {"152", 2008, look::kRowEnd},
     {"153", 2217, look::kEdgeHeading},  // 事業を廃止した日
-    {"154", 2202, look::kUnit},  // 平成
-    {"155", 2203, look::kUnit},  // 年
-    {"156", 2204, look::kUnit},  // 月
-    {"157", 2205, look::kUnit},  // 日
+    {"154", 2202, look::kUnit},         // 平成
+    {"155", 2203, look::kUnit},         // 年
+    {"156", 2204, look::kUnit},         // 月
+    {"157", 2205, look::kUnit},         // 日
     {"158", 2008, look::kRowEnd},
     {"159", 2008, kBesideRemarks},
     {"160", Text::AccountantSpaced, look::kEdgeHeading},
@@ -57,12 +61,12 @@ constexpr Caption kCaptions[] = {
     {"162", Text::Dash, look::kOpenUnit},
     {"163", Text::Dash, look::kOpenUnit},
     {"164", Text::Blank, look::kOpenRowEnd},
-    {"165", 2219, look::kEdgeHeading},  // 提出要件の確認
+    {"165", 2219, look::kEdgeHeading},                        // 提出要件の確認
     {"166", 2220, look::kNumberHeading.Sides(color::kNone)},  // 課税事業者となった日か…
     {"167", 2221, look::kBoxedUnit.Rules(color::kNone).Right(color::kNone)},
     {"168", 2221, look::kLastUnit.Rules(color::kFace)},
     {"169", 2221, look::kUnit.Rules(color::kNone).Right(color::kNone)},
-    {"170", 2222, look::kMargin.Left(color::kRule)},  // はい
+    {"170", 2222, look::kMargin.Left(color::kRule)},          // はい
     {"171", 2223, look::kNumberHeading.Sides(color::kNone)},  // ※この届出書を提出した…
     {"172", 2224, look::kNumberHeading.Sides(color::kNone)},  // ※この届出書を提出した…
     {"186", 2008, kBesideRemarks},

@@ -7,37 +7,37 @@ constexpr Caption kCaptions[] = {
     {"101", Text::SubmissionDate, look::kCornerHeading.Style(style::kCenterDouble)},
     {"118", Text::NameAndRepresentative, look::kRowHeading},
     {"119", 10507, look::kDeclaration},  // 下記のとおり、納税義務…
-    {"120", 10508, look::kSection},  // ①
-    {"121", 10509, look::kRowHeading},  // 適用開始課税期間
-    {"122", 10501, look::kUnit},  // 自平成
-    {"123", 10503, look::kUnit},  // 年
-    {"124", 10504, look::kUnit},  // 月
-    {"125", 10505, look::kLastUnit},  // 日
+    {"120", 10508, look::kSection},      // ①
+    {"121", 10509, look::kRowHeading},   // 適用開始課税期間
+    {"122", 10501, look::kUnit},         // 自平成
+    {"123", 10503, look::kUnit},         // 年
+    {"124", 10504, look::kUnit},         // 月
+    {"125", 10505, look::kLastUnit},     // 日
     {"126", 10506, look::kGap.Right(color::kFace)},
-    {"127", 10502, look::kUnit},  // 至平成
-    {"128", 10503, look::kUnit},  // 年
-    {"129", 10504, look::kUnit},  // 月
+    {"127", 10502, look::kUnit},      // 至平成
+    {"128", 10503, look::kUnit},      // 年
+    {"129", 10504, look::kUnit},      // 月
     {"130", 10505, look::kLastUnit},  // 日
     {"131", 10506, look::kGap},
-    {"132", 10510, look::kSection},  // ②
+    {"132", 10510, look::kSection},     // ②
     {"133", 10511, look::kRowHeading},  // ①の基準期間
-    {"134", 10501, look::kUnit},  // 自平成
-    {"135", 10503, look::kUnit},  // 年
-    {"136", 10504, look::kUnit},  // 月
-    {"137", 10505, look::kLastUnit},  // 日
+    {"134", 10501, look::kUnit},        // 自平成
+    {"135", 10503, look::kUnit},        // 年
+    {"136", 10504, look::kUnit},        // 月
+    {"137", 10505, look::kLastUnit},    // 日
     {"138", 10506, look::kGap.Right(color::kFace)},
-    {"139", 10502, look::kUnit},  // 至平成
-    {"140", 10503, look::kUnit},  // 年
-    {"141", 10504, look::kUnit},  // 月
+    {"139", 10502, look::kUnit},      // 至平成
+    {"140", 10503, look::kUnit},      // 年
+    {"141", 10504, look::kUnit},      // 月
     {"142", 10505, look::kLastUnit},  // 日
     {"143", 10506, look::kGap},
-    {"144", 10512, look::kSection},  // ③
-    {"145", 10513, look::kRowHeading},  // ②の課税売上高
-    {"147", 10514, look::kEdgeHeading},  // 納税義務者となった日
-    {"148", 10515, look::kUnit},  // 平成
-    {"149", 10503, look::kUnit},  // 年
-    {"150", 10504, look::kUnit},  // 月
-    {"151", 10505, look::kUnit},  // 日
+    {"144", 10512, look::kSection},                             // ③
+    {"145", 10513, look::kRowHeading},                          // ②の課税売上高
+    {"147", 10514, look::kEdgeHeading},                         // 納税義務者となった日
+    {"148", 10515, look::kUnit},                                // 平成
+    {"149", 10503, look::kUnit},                                // 年
+    {"150", 10504, look::kUnit},                                // 月
+    {"151", 10505, look::kUnit},                                // 日
     {"152", 10516, look::kCenteredHeading.Left(color::kNone)},  // 参考事項
     {"153", Text::AccountantSpaced, look::kEdgeHeading},
     {"154", Text::Blank, look::kOpenRowEnd},

@@ -9,16 +9,16 @@ constexpr Caption kCaptions[] = {
     {"118", Text::NameAndRepresentative, look::kRowHeading},
     {"119", 10606, look::kDeclaration},  // 下記のとおり、事業を廃…
     {"120", 10607, look::kEdgeHeading},  // 事業廃止年月日
-    {"121", 10604, look::kUnit},  // 平成
-    {"122", 10601, look::kUnit},  // 年
-    {"123", 10602, look::kUnit},  // 月
-    {"124", 10603, look::kUnit},  // 日
+    {"121", 10604, look::kUnit},         // 平成
+    {"122", 10601, look::kUnit},         // 年
+    {"123", 10602, look::kUnit},         // 月
+    {"124", 10603, look::kUnit},         // 日
     {"125", 10605, look::kGap.Left(color::kSideRule)},
-    {"126", 10608, look::kEdgeHeading},  // 納税義務者となった年月日
-    {"127", 10604, look::kUnit},  // 平成
-    {"128", 10601, look::kUnit},  // 年
-    {"129", 10602, look::kUnit},  // 月
-    {"130", 10603, look::kUnit},  // 日
+    {"126", 10608, look::kEdgeHeading},                         // 納税義務者となった年月日
+    {"127", 10604, look::kUnit},                                // 平成
+    {"128", 10601, look::kUnit},                                // 年
+    {"129", 10602, look::kUnit},                                // 月
+    {"130", 10603, look::kUnit},                                // 日
     {"131", 10609, look::kCenteredHeading.Left(color::kNone)},  // 参 考 事 項
     {"132", Text::AccountantSpaced, look::kEdgeHeading},
     {"133", Text::Blank, look::kOpenRowEnd},
