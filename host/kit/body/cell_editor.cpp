@@ -96,8 +96,9 @@ void CellEditor::Show(const BodyCell& cell) {
     const bool readOnly = GetWindowLongW(open_, GWL_STYLE) & ES_READONLY;
     if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
     if (Text() != cell.Shown().text) SetWindowTextW(open_, cell.Shown().text.c_str());
-    SendMessageW(open_, EM_SETSEL, 0, -1);
     unchanged_ = Text();
+    const bool allSelected = SendMessageW(open_, EM_GETSEL, 0, 0) == MAKELONG(0, unchanged_.size());
+    if (!allSelected) SendMessageW(open_, EM_SETSEL, 0, -1);
 }
 
 std::wstring CellEditor::Text() const {

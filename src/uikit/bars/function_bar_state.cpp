@@ -23,9 +23,9 @@ int FunctionBarState::GetKeyCommand(int virtualKey, Modifiers modifiers) const {
     return Find(virtualKey, modifiers).command;
 }
 
-int FunctionBarState::GetButtonCommand(int buttonId) const {
+int FunctionBarState::GetButtonCommand(int buttonId, Modifiers modifiers) const {
     if (buttonId < Command::FirstBarButton || buttonId > Command::LastBarButton) return 0;
-    return GetKeyCommand(VK_F1 + buttonId - Command::FirstBarButton, Modifiers::OfMessage());
+    return GetKeyCommand(VK_F1 + buttonId - Command::FirstBarButton, modifiers);
 }
 
 std::string FunctionBarState::BuildBarText(Modifiers modifiers) const {
@@ -52,8 +52,9 @@ void FunctionBarState::SendBarText(NCWindowBase& window, bool clear) {
 
 void FunctionBarState::UpdateBarButtons(NCWindowBase& window) const {
     if (!hostBar_) return;
+    const Modifiers modifiers = Modifiers::OfMessage();
     for (const int button : hostBar_->ButtonCommands()) {
-        const int command = GetButtonCommand(button);
+        const int command = GetButtonCommand(button, modifiers);
         if (command == 0) continue;
         const bool enabled = window.IsCommandEnabled(command);
         if (const auto text = window.GetFunctionButtonText(command, enabled))
@@ -63,5 +64,5 @@ void FunctionBarState::UpdateBarButtons(NCWindowBase& window) const {
 }
 
 bool FunctionBarState::OnBarButton(NCWindowBase& window, int type) const {
-    return window.ExecuteCommandIfEnabled(GetButtonCommand(type));
+    return window.ExecuteCommandIfEnabled(GetButtonCommand(type, Modifiers::OfMessage()));
 }

@@ -31,7 +31,7 @@ private:
         int stringId = 0;
     };
     Assignment Find(int virtualKey, Modifiers modifiers) const;
-    int GetButtonCommand(int buttonId) const;
+    int GetButtonCommand(int buttonId, Modifiers modifiers) const;
 
     std::vector<FuncKeyInfo> keys_;
     HMODULE stringModule_ = ModuleInstance();
