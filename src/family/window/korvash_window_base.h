@@ -72,6 +72,7 @@ protected:
 private:
     static CommandMap Commands();
     bool QueryOverwriteState(std::intptr_t menu);
+    void OnOverwriteCommand();
     void OnToggleOverwrite();
     void OnPrint();
     void OnPreview();

@@ -44,7 +44,7 @@ CommandMap CKorvashWindowBase::Commands() {
         OnCommand(Command::OpenKihonJoho, &Window::OnOpenSibling),
         OnCommand(Command::Preview, &Window::OnPreview),
         OnCommand(Command::Print, &Window::OnPrint),
-        OnCommand(Command::Overwrite, &Window::OnToggleOverwrite),
+        OnCommand(Command::Overwrite, &Window::OnOverwriteCommand),
         OnCommand(Command::OpenShinkokuSentaku, &Window::OnOpenSibling),
         OnCommand(Command::OpenShinkoku, &Window::OnOpenSibling),
         OnCommand(Command::OpenFuhyo1, &Window::OnOpenSibling),
@@ -71,6 +71,12 @@ bool CKorvashWindowBase::DispatchCommand(const CommandMessage& message, int* res
 bool CKorvashWindowBase::QueryOverwriteState(std::intptr_t menu) {
     if (menu) SetMenuItemChecked(reinterpret_cast<HMENU>(menu), Command::Overwrite, overwriteChecked_);
     return overwriteEnabled_;
+}
+
+// A click has changed the box by the time we hear of it; a key or a menu has not.
+void CKorvashWindowBase::OnOverwriteCommand() {
+    if (overwriteEnabled_) SetCheck(kOverwriteCheck, Variant(overwriteChecked_ ? 0 : 1));
+    OnToggleOverwrite();
 }
 
 void CKorvashWindowBase::OnToggleOverwrite() {
