@@ -35,6 +35,10 @@ HRESULT Picture::SetBitmap(HBITMAP bitmap) {
 }
 
 void Picture::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const LRESULT ground =
+        SendMessageW(GetParent(item.hwndItem), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item.hDC),
+                     reinterpret_cast<LPARAM>(item.hwndItem));
+    FillRect(item.hDC, &item.rcItem, reinterpret_cast<HBRUSH>(ground));
     DrawBitmapCentred(item.hDC, item.rcItem, bitmap_, /*seeThrough=*/false);
 }
 

@@ -43,7 +43,12 @@ bool KeyHook::Offer(const MSG& message) {
 LRESULT CALLBACK KeyHook::Procedure(int code, WPARAM removal, LPARAM message) {
     auto* taken = reinterpret_cast<MSG*>(message);
     if (code == HC_ACTION && (removal & PM_REMOVE) && Guard([&] { return Offer(*taken); })) {
-        taken->message = WM_NULL;
+        // Windows must still see that a key came with Alt, or letting go of Alt enters the menu bar.
+        if (taken->message == WM_SYSKEYDOWN) {
+            taken->wParam = VK_NONAME;
+        } else {
+            taken->message = WM_NULL;
+        }
     }
     return CallNextHookEx(/*hhk=*/nullptr, code, removal, message);
 }

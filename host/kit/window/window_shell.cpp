@@ -263,12 +263,12 @@ void WindowShell::ArrangeIfDue() {
     if (arrangeDue_) Arrange();
 }
 
+// SetWindowPlacement would pull the frame of a maximized child into view, so the rectangle waits.
 void WindowShell::SetRestoredRect(const RECT& rect) {
-    if (!IsZoomed(Window()) && !IsIconic(Window())) {
+    if (IsZoomed(Window()) || IsIconic(Window())) {
+        restoredRect_ = rect;
+    } else {
         PlaceWindow(Window(), rect);
-    } else if (WINDOWPLACEMENT placement{sizeof placement}; GetWindowPlacement(Window(), &placement)) {
-        placement.rcNormalPosition = rect;
-        SetWindowPlacement(Window(), &placement);
     }
 }
 
@@ -350,6 +350,7 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 SendMessageW(pane->Window(), message, wParam, lParam);
             return 0;
         case WM_SIZE:
+            if (wParam == SIZE_RESTORED && restoredRect_) SetRestoredRect(*std::exchange(restoredRect_, {}));
             Arrange();
             if (state_ == State::Open && wParam != SIZE_MINIMIZED) {
                 sink.Call(&Sink::OnKitSize, LOWORD(lParam), HIWORD(lParam));

@@ -89,6 +89,7 @@ private:
     WindowKind kind_ = WindowKind::Child;
     State state_ = State::New;
     int result_ = DialogResult::Cancel;
+    std::optional<RECT> restoredRect_;
     int endRequests_ = 0;
     bool arrangeDue_ = false;
     bool active_ = false;
