@@ -15,7 +15,6 @@ constexpr ItemKey kYear{8400};
 constexpr ItemKey kPostalCode{8406};
 constexpr ItemKey kName{8413};
 constexpr ItemKey kSharesHeld{8432};
-constexpr ItemKey kSharesIssued{8433};
 constexpr ItemKey kShareRatio{8434};
 constexpr ItemKey kEdition{8451};
 constexpr ItemKey kCorporateNumber{8452};

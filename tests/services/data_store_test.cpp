@@ -17,12 +17,6 @@ protected:
         delete[] list.items;
         return items;
     }
-
-    static ItemState StateOf(const Store& store, ItemKey key) {
-        StoreItemInfo info;
-        EXPECT_TRUE(store->GetItemInfo(&key, &info));
-        return info.state;
-    }
 };
 
 std::string messageShown;
@@ -159,33 +153,6 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
     EXPECT_FALSE(store->Commit());
     EXPECT_THAT(company_->SetItem(kName.item, "別名"), HasSubstr(FormFile()));
     EXPECT_EQ(ReadBytes(FormFile()), damaged);
-}
-
-TEST_F(DataStoreTest, ARatioFollowsItsOperandsWhileItIsNotOverwritten) {
-    const Store store = OpenStore();
-    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 0));
-    Write(store, kSharesHeld, 2.0);
-    Write(store, kSharesIssued, 0.0);
-    EXPECT_TRUE(Read(store, kShareRatio).IsEmpty());
-    Changed(store);
-    Write(store, kSharesIssued, 3.0);
-    EXPECT_THAT(Changed(store), ElementsAre(kSharesIssued.item, kShareRatio.item));
-    EXPECT_THAT(Changed(store), IsEmpty());
-    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 66.6);
-    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Computed);
-
-    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 1));
-    EXPECT_THAT(Changed(store), ElementsAre(kShareRatio.item));
-    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Overwritten);
-    Write(store, kSharesHeld, 4.0);
-    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 66.6);
-
-    ASSERT_TRUE(store->ApplyContext(&kShareRatio, 0));
-    EXPECT_EQ(StateOf(store, kShareRatio), ItemState::Computed);
-    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 100);
-
-    ASSERT_EQ(company_->SetItem(kShareRatio.item, "12.5"), "");
-    EXPECT_EQ(Read(store, kShareRatio).ToDouble(), 12.5);
 }
 
 TEST_F(DataStoreTest, ImportKeepsLeadingZerosAndGivesAnIndividualNoNumber) {

@@ -71,25 +71,6 @@ TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {
     EXPECT_EQ(run.Items()[8428], "卸売");
 }
 
-TEST(Screen, TheRatioIsComputedWhileTheOverwriteBoxIsClear) {
-    const Reports run = TestCompany().Play(R"(open 10_3
-        click 035
-        click SS_UWAGAKI_CHECK
-        type 033 1200
-        type 034 2000
-        echo computed
-        cells
-        click 035
-        click SS_UWAGAKI_CHECK
-        type 035 55.5
-        type 033 1000
-        echo overwritten
-        items)");
-    EXPECT_EQ(run.After("computed").Cells()["033"].text, "1200");
-    EXPECT_EQ(run.After("computed").Cells()["035"].text, "60.0");
-    EXPECT_EQ(run.After("overwritten").Items()[8434], "55.5");
-}
-
 TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     const TestCompany company;
     company.Play("set 8428 卸売");

@@ -38,8 +38,6 @@ void ReadOption(DataLine& line, ItemDefinition& item) {
     if (line.Take("start")) {
         item.start = item.Convert(line.Rest());
         if (!item.start || !item.Admits(*item.start)) line.Fail("初期値が種類に合いません。");
-    } else if (line.Take("ratio")) {
-        item.ratio = Ratio{line.Integer(), line.Integer()};
     }
     if (!line.AtEnd()) line.Fail("余分な語があります: " + line.Rest());
 }

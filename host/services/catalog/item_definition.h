@@ -12,18 +12,11 @@ namespace services {
 inline constexpr std::size_t kTextLimit = 96;
 inline constexpr std::size_t kLongTextLimit = 240;
 
-// An item that is computed from two others, as a percentage.
-struct Ratio {
-    int part;
-    int whole;
-};
-
 struct ItemDefinition {
     ItemKind kind = ItemKind::Text;
     int listId = 0;
     int versionQuery = 0;  // only a form's selector has one
     std::optional<Value> start;
-    std::optional<Ratio> ratio;
 
     int ListId() const;
     // What the item holds while nothing is stored.

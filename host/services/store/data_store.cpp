@@ -79,8 +79,7 @@ int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
     return Guard([&] {
         const ItemDefinition& item = *form_.Find(key->item);
         // The add-in asks of a length only whether there is one: that holds the cell to its digits.
-        *info = {
-            .kind = item.kind, .listId = item.ListId(), .state = values_->StateOf(key->item), .length = 1};
+        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = 1};
         return 1;
     });
 }
@@ -125,14 +124,8 @@ int DataStore::Commit() {
 
 int DataStore::IsModified() { return values_ && mode_ == AccessMode::Edit && values_->IsModified(); }
 
-int DataStore::ApplyContext(const ItemKey* key, int overwrite) {
-    if (!CanWrite(key)) return 0;
-    return Guard([&] {
-        if (values_->StateOf(key->item) == ItemState::Editable) return 0;
-        values_->SetComputed(key->item, !overwrite);
-        return 1;
-    });
-}
+// This store computes no item, so there is none to overwrite.
+int DataStore::ApplyContext(const ItemKey*, int /*overwrite*/) { return 0; }
 
 int DataStore::Close() {
     open_ = false;

@@ -2,8 +2,6 @@
 // are saved, also while no object is open.
 #pragma once
 
-#include <set>
-
 #include "host/services/catalog/form_catalog.h"
 
 namespace services {
@@ -19,25 +17,18 @@ public:
 
     // The item must be one of the form's.
     std::optional<Value> Get(int item) const;
-    ItemState StateOf(int item) const;
     // Nothing empties the item.
     void Set(int item, const std::optional<Value>& value);
-    // A ratio is typed like any value until the user asks to have it computed. Only the result is saved.
-    void SetComputed(int item, bool computed);
 
     // Every change raises the revision.
     int Revision() const { return revision_; }
     std::vector<int> ChangedSince(int revision) const;
 
 private:
-    void Change(int item, const std::optional<Value>& value);
-    void Recompute(int item);
-
     const FormDefinition& form_;
     std::wstring path_;
     Values values_;
     Values saved_;
-    std::set<int> computed_;
     int revision_ = 0;
     std::map<int, int> revisionOfItem_;
 };

@@ -1,4 +1,4 @@
-// The three ways in which the forms number the label cells of their taxpayer block.
+// The ways in which the forms number the label cells of their taxpayer block.
 #pragma once
 
 #include "forms/common/caption.h"
@@ -79,4 +79,42 @@ inline constexpr Caption kFullTaxpayerCaptions[] = {
     {"131", Text::Dash, look::kUnit},
     {"132", Text::Dash, look::kUnit},
     {"133", Text::Blank, look::kRowEnd},
+};
+
+// The same with the cells numbered from 101, and the blank margin among them.
+inline constexpr Caption kFullTaxpayerCaptions101[] = {
+    {"101", Text::SubmissionDate, look::kCornerHeading},
+    {"102", Text::Heisei, look::kEra},
+    {"103", Text::Year, look::kUnit},
+    {"104", Text::Month, look::kUnit},
+    {"105", Text::Day, look::kProse},
+    {"106", Text::ToTaxOffice, look::kUnit},
+    {"107", Text::Blank, look::kMarginTop},
+    {"108", Text::Reading, look::kUpperHeading.Top(color::kNone)},
+    {"109", Text::TaxPlace, look::kUpperHeading},
+    {"110", Text::PostalMark, look::kUnit},
+    {"111", Text::Dash, look::kUnit},
+    {"112", Text::Blank, look::kRowEnd},
+    {"113", Text::Telephone, look::kRowHeading},
+    {"114", Text::Dash, look::kUnit},
+    {"115", Text::Dash, look::kUnit},
+    {"116", Text::Blank, look::kRowEnd},
+    {"117", Text::Reading, look::kUpperHeading},
+    {"118", Text::AddressOrOffice, look::kUpperHeading},
+    {"119", Text::PostalMark, look::kUnit},
+    {"120", Text::Dash, look::kUnit},
+    {"121", Text::Blank, look::kRowEnd},
+    {"122", Text::Telephone, look::kRowHeading},
+    {"123", Text::Dash, look::kUnit},
+    {"124", Text::Dash, look::kUnit},
+    {"125", Text::Blank, look::kRowEnd},
+    {"126", Text::Reading, look::kUpperHeading},
+    {"127", Text::TradeName, look::kRowHeading},
+    {"128", Text::Reading, look::kUpperHeading},
+    {"129", Text::PersonOrRepresentative, look::kRowHeading},
+    {"130", Text::Reading, look::kUpperHeading},
+    {"131", Text::RepresentativeAddress, look::kUpperHeading},
+    {"132", Text::Telephone, look::kRowHeading},
+    {"133", Text::Dash, look::kUnit},
+    {"134", Text::Dash, look::kUnit},
 };

@@ -1,28 +1,9 @@
-// The label cells of form 3, beyond kOfficeFirstCaptions.
+// The label cells of form 3, beyond kFullTaxpayerCaptions101.
 #pragma once
 
 #include "forms/common/caption.h"
 
 constexpr Caption kCaptions[] = {
-    {"107", Text::Blank, look::kMarginTop},
-    {"108", Text::Reading, look::kUpperHeading.Top(color::kNone)},
-    {"118", Text::AddressOrOffice, look::kUpperHeading},
-    {"119", Text::PostalMark, look::kUnit},
-    {"120", Text::Dash, look::kUnit},
-    {"121", Text::Blank, look::kRowEnd},
-    {"122", Text::Telephone, look::kRowHeading},
-    {"123", Text::Dash, look::kUnit},
-    {"124", Text::Dash, look::kUnit},
-    {"125", Text::Blank, look::kRowEnd},
-    {"126", Text::Reading, look::kUpperHeading},
-    {"127", Text::TradeName, look::kRowHeading},
-    {"128", Text::Reading, look::kUpperHeading},
-    {"129", Text::PersonOrRepresentative, look::kRowHeading},
-    {"130", Text::Reading, look::kUpperHeading},
-    {"131", Text::RepresentativeAddress, look::kUpperHeading},
-    {"132", Text::Telephone, look::kRowHeading},
-    {"133", Text::Dash, look::kUnit},
-    {"134", Text::Dash, look::kUnit},
     {"135", 10307, look::kDeclaration},  // 下記のとおり、基準期間…
     {"136", 10308, look::kRowHeading},   // 適用開始課税期間
     {"137", 10301, look::kUnit},         // 自平成

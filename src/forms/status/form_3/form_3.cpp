@@ -60,7 +60,7 @@ constexpr TodokedeFormInfo kInfo = {
     .body = {.dialog = 113,
              .cells = kCells,
              .groups = kGroups,
-             .sharedCaptions = kOfficeFirstCaptions,
+             .sharedCaptions = kFullTaxpayerCaptions101,
              .captions = kCaptions,
              .listItems = kListItems},
     .imports = kImports,

@@ -51,7 +51,7 @@ constexpr TodokedeFormInfo kInfo = {
     .body = {.dialog = 131,
              .cells = kCells,
              .groups = kGroups,
-             .sharedCaptions = kOfficeFirstCaptions,
+             .sharedCaptions = kFullTaxpayerCaptions101,
              .captions = kCaptions,
              .listItems = kListItems},
     .imports = kImports,
