@@ -82,6 +82,7 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         {kYear, Variant("2x"), false, VT_R8, "29"},
         {kYear, Variant("nan"), false, VT_R8, "29"},
         {kYear, Variant(100), false, VT_R8, "29"},
+        {kYear, Variant(-4), false, VT_R8, "29"},
         {kYear, Variant(1.5), false, VT_R8, "29"},
         {kYear, Variant(""), true, VT_EMPTY, ""},
         {kSharesHeld, Variant(-999999999999.0), true, VT_R8, "-999999999999"},

@@ -165,12 +165,23 @@ bool BodyInput::HandleKey(int key, bool shift) {
             if (!editor_.ChangedText()) return false;
             editor_.Show(view_.Cell(current_));
             return true;
+        case VK_DELETE:
+        case VK_BACK: return EmptyList();
         case VK_SPACE:
             if (view_.Cell(current_).GetRole() == Role::Edit) return false;
             Operate(current_);
             return true;
         default: return false;
     }
+}
+
+// No list has an entry for "none", and a choice made by mistake would be ringed on paper.
+bool BodyInput::EmptyList() {
+    BodyCell& list = view_.Cell(current_);
+    if (list.GetRole() != Role::List || list.Format().readOnly) return false;
+    list.SetCurSel(BodyCell::kNoEntry);
+    Store(current_, Variant());
+    return true;
 }
 
 bool BodyInput::HandleListKey(int key) {

@@ -42,6 +42,7 @@ private:
     void ShowRefusalLater() const;
     void SetCurrent(int cell);
     void Step(bool forward, int key);
+    bool EmptyList();
     bool HandleListKey(int key);
     void Operate(int cell);
     void Toggle(int cell);

@@ -41,7 +41,9 @@ bool ItemDefinition::Admits(const Value& value) const {
     switch (kind) {
         case ItemKind::Amount: return HasDigits(value, /*digits=*/12, /*decimals=*/0);
         case ItemKind::Decimal: return HasDigits(value, /*digits=*/3, /*decimals=*/1);
-        case ItemKind::TwoDigits: return HasDigits(value, /*digits=*/2, /*decimals=*/0);
+        // They are printed without a sign.
+        case ItemKind::TwoDigits:
+            return std::get<double>(value) >= 0 && HasDigits(value, /*digits=*/2, /*decimals=*/0);
         case ItemKind::Check: return value == Value(0) || value == Value(1);
         // A selector may hold an edition that is no longer on offer.
         case ItemKind::List:

@@ -20,6 +20,9 @@ TEST(Form1, AnEmptyEraRingsNothingAndAHiddenNumberIsStillChecked) {
         choose 043 0
         echo chosen
         print page.pdf
+        key Delete
+        echo emptied
+        print page.pdf
         set 4062 5
         set 4063 1234567890123
         open 1
@@ -27,6 +30,7 @@ TEST(Form1, AnEmptyEraRingsNothingAndAHiddenNumberIsStillChecked) {
         print page.pdf)");
     EXPECT_EQ(all.After("empty").Boxes(2054, 4), "");
     EXPECT_EQ(all.After("chosen").Fields()[2054], "○");
+    EXPECT_EQ(all.After("emptied").Fields().at(2054), "");
     EXPECT_THAT(all.After("hidden").Texts("message"), Contains(HasSubstr("法人番号が正しくありません")));
 }
 
