@@ -46,7 +46,8 @@ UniqueHandle InheritableFile(const std::string& path) {
                                      &inheritable, CREATE_ALWAYS, 0, nullptr));
 }
 
-int RunHost(const TempFolder& folder) {
+UniqueHandle StartHost(const TempFolder& folder, const std::string& steps) {
+    WriteBytes(folder / "steps", ToUtf8(WithoutIndents(steps)));
     const UniqueHandle reports = InheritableFile(folder / "reports");
     const UniqueHandle errors = InheritableFile(folder / "errors");
     STARTUPINFOA startup{.cb = sizeof startup,
@@ -57,26 +58,38 @@ int RunHost(const TempFolder& folder) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, command, nullptr, nullptr, /*bInheritHandles=*/TRUE, 0, nullptr,
                         folder.Path().c_str(), &startup, &started)) {
-        return -1;
+        return nullptr;
     }
-    const UniqueHandle process(started.hProcess), thread(started.hThread);
-    if (WaitForSingleObject(process.get(), kPatience) == WAIT_TIMEOUT)
-        TerminateProcess(process.get(), WAIT_TIMEOUT);
+    const UniqueHandle thread(started.hThread);
+    return UniqueHandle(started.hProcess);
+}
+
+Reports AwaitReports(const TempFolder& folder, HANDLE host) {
+    if (WaitForSingleObject(host, kPatience) == WAIT_TIMEOUT) TerminateProcess(host, WAIT_TIMEOUT);
     DWORD status = 0;
-    GetExitCodeProcess(process.get(), &status);
-    return status;
+    Reports reports;
+    reports.status = GetExitCodeProcess(host, &status) ? status : -1;
+    reports.errors = ReadBytes(folder / "errors");
+    std::istringstream lines(ReadBytes(folder / "reports"));
+    for (std::string line; std::getline(lines, line);) reports.lines.push_back(FieldsOf(line));
+    return reports;
 }
 
 }  // namespace
 
 Reports TestCompany::TryPlay(const std::string& steps) const {
-    WriteBytes(folder_ / "steps", ToUtf8(WithoutIndents(steps)));
-    Reports reports;
-    reports.status = RunHost(folder_);
-    reports.errors = ReadBytes(folder_ / "errors");
-    std::istringstream lines(ReadBytes(folder_ / "reports"));
-    for (std::string line; std::getline(lines, line);) reports.lines.push_back(FieldsOf(line));
-    return reports;
+    return AwaitReports(folder_, StartHost(folder_, steps).get());
+}
+
+Reports TestCompany::PlayAndKill(const std::string& steps, int milliseconds) const {
+    constexpr DWORD kPollInterval = 20;
+    const UniqueHandle host = StartHost(folder_, steps);
+    while (ReadBytes(folder_ / "reports").empty() &&
+           WaitForSingleObject(host.get(), kPollInterval) == WAIT_TIMEOUT) {
+    }
+    Sleep(milliseconds);
+    TerminateProcess(host.get(), kKilled);
+    return AwaitReports(folder_, host.get());
 }
 
 Reports TestCompany::Play(const std::string& steps) const {

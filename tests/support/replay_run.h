@@ -47,6 +47,9 @@ public:
     // replay fails.
     Reports Play(const std::string& steps) const;
     Reports TryPlay(const std::string& steps) const;
+    // Kills the host that long after its first report. The status is kKilled unless it had ended by then.
+    Reports PlayAndKill(const std::string& steps, int milliseconds) const;
+    static constexpr int kKilled = 9;
 
     const TempFolder& Folder() const { return folder_; }
     std::string DataFolder() const { return folder_ / "data"; }

@@ -1,0 +1,92 @@
+#include "tests/steady/faults.h"
+
+#include <winspool.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+std::string_view missingName;
+
+void* Exchange(void** slot, void* function) {
+    DWORD protection = 0;
+    VirtualProtect(slot, sizeof *slot, PAGE_EXECUTE_READWRITE, &protection);
+    void* const previous = std::exchange(*slot, function);
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+    return previous;
+}
+
+// Where the add-in keeps the address of a function of Windows.
+void** ImportSlot(std::string_view function) {
+    auto* const image = reinterpret_cast<char*>(LoadLibraryA("KvVelnir.dll"));
+    const auto* headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
+    const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(image + imports); library->Name;
+         ++library) {
+        const auto* names = reinterpret_cast<DWORD*>(image + library->OriginalFirstThunk);
+        for (int i = 0; names[i]; ++i) {
+            if (!IMAGE_SNAP_BY_ORDINAL(names[i]) &&
+                function == image + names[i] + offsetof(IMAGE_IMPORT_BY_NAME, Name))
+                return reinterpret_cast<void**>(image + library->FirstThunk) + i;
+        }
+    }
+    throw std::logic_error("the add-in does not import " + std::string(function));
+}
+
+template <class Function>
+Fault ReplaceImport(const char* function, Function* replacement, std::string_view missing = {}) {
+    return [=] {
+        missingName = missing;
+        return ReplaceFunction(ImportSlot(function), reinterpret_cast<void*>(replacement));
+    };
+}
+
+bool IsMissing(std::string_view name) {
+    const bool missing = name.ends_with(missingName);
+    faultsMet += missing;
+    return missing;
+}
+
+CLSID missingClass;
+
+HRESULT WINAPI CreateOtherClass(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out) {
+    if (clsid != missingClass) return CoCreateInstance(clsid, outer, context, iid, out);
+    ++faultsMet;
+    *out = nullptr;
+    return REGDB_E_CLASSNOTREG;
+}
+
+HMODULE WINAPI LoadOtherLibrary(const char* path) { return IsMissing(path) ? nullptr : LoadLibraryA(path); }
+
+LSTATUS WINAPI QueryOtherValue(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
+                               DWORD* size) {
+    return name && IsMissing(name) ? ERROR_FILE_NOT_FOUND
+                                   : RegQueryValueExA(key, name, reserved, type, data, size);
+}
+
+BOOL WINAPI ListNoPrinters(DWORD, char*, DWORD, BYTE*, DWORD, DWORD* needed, DWORD* count) {
+    ++faultsMet;
+    *needed = *count = 0;
+    return TRUE;
+}
+
+}  // namespace
+
+std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement) {
+    return {Exchange(slot, replacement), [slot](void* real) { Exchange(slot, real); }};
+}
+
+Fault NoClass(const CLSID& clsid) {
+    return [=] {
+        missingClass = clsid;
+        return ReplaceImport("CoCreateInstance", CreateOtherClass)();
+    };
+}
+
+Fault NoLibrary(const char* fileName) { return ReplaceImport("LoadLibraryA", LoadOtherLibrary, fileName); }
+
+Fault NoSetting(const char* name) { return ReplaceImport("RegQueryValueExA", QueryOtherValue, name); }
+
+Fault NoPrinters() { return ReplaceImport("EnumPrintersA", ListNoPrinters); }

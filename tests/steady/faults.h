@@ -1,0 +1,51 @@
+// Ways to make a neighbour of the add-in fail in this process, while everything else stays real.
+#pragma once
+
+#include <bit>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "base/com_ptr.h"
+
+// Puts a fault in place. It lasts as long as the result.
+using Fault = std::function<std::shared_ptr<void>()>;
+
+// How often this process has run into a failing call, library or setting.
+inline int faultsMet = 0;
+
+Fault NoClass(const CLSID& clsid);
+Fault NoLibrary(const char* fileName);
+// A value of the product's registry key.
+Fault NoSetting(const char* name);
+Fault NoPrinters();
+
+std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement);
+
+template <class Result, class... Arguments>
+Result __stdcall FailingOperation(IUnknown*, Arguments...) {
+    ++faultsMet;
+    if constexpr (std::is_same_v<Result, HRESULT>) return E_FAIL;
+    return Result();
+}
+
+// The operation fails in every object of the class, those that exist already too.
+template <class Interface, class Result, class... Arguments>
+Fault Failing(const CLSID& clsid, const IID& iid, Result (__stdcall Interface::*operation)(Arguments...)) {
+    // How GCC represents a pointer to a virtual function.
+    struct VirtualFunction {
+        size_t offsetPlusOne;
+        ptrdiff_t adjustment;
+    };
+    const size_t slot = std::bit_cast<VirtualFunction>(operation).offsetPlusOne / sizeof(void*);
+    return [=] {
+        const auto object = CreateComObject<Interface>(clsid, CLSCTX_INPROC_SERVER, iid);
+        void** const table = *reinterpret_cast<void***>(object.Get());
+        return ReplaceFunction(table + slot, reinterpret_cast<void*>(FailingOperation<Result, Arguments...>));
+    };
+}
+
+template <class Interface, class Result, class... Arguments>
+Fault Failing(const CLSID& clsid, Result (__stdcall Interface::*operation)(Arguments...)) {
+    return Failing(clsid, Interface::kIid, operation);
+}

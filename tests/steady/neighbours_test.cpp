@@ -1,0 +1,123 @@
+// Each outside component fails in turn. The add-in loses only what needs it, and can be unloaded afterwards.
+#include <gmock/gmock.h>
+
+#include "host/common/company.h"
+#include "suite/common_services.h"
+#include "suite/company_services.h"
+#include "suite/data_store.h"
+#include "suite/kit_controls.h"
+#include "suite/kit_window.h"
+#include "suite/print_engine.h"
+#include "tests/steady/working_day.h"
+
+namespace {
+
+using enum Onset;
+
+struct Case {
+    const char* name;
+    Fault fault;
+    Onset onset;
+    // In the words of DayResult.
+    const char* lost = "";
+    // A piece of a message that the user gets; null when there is no message.
+    const char* told = nullptr;
+};
+
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
+
+Fault FailingStore(auto operation) {
+    constexpr IID kFormOneStore = Guid("{927E79FE-F4EE-4843-A0AA-72CC3EEA30F0}");
+    return Failing(kDataStoreClass, kFormOneStore, operation);
+}
+
+const Case kCases[] = {
+    {"NoStore", NoClass(kDataStoreClass), Start, "open"},
+    {"NoStoreToPrintFrom", NoClass(kDataStoreClass), AfterOpen, "preview print"},
+    {"StoreOpen", FailingStore(&ITodokedeDataStore::Open), Start, "open", ""},
+    {"StoreOpenToPrint", FailingStore(&ITodokedeDataStore::Open), AfterOpen, "preview print"},
+    {"StoreRead", FailingStore(&ITodokedeDataStore::GetValue), Start, "edit print", "読み取れなかった"},
+    {"StoreItemInfo", FailingStore(&ITodokedeDataStore::GetItemInfo), AfterOpen, "print save",
+     "読み取れなかった"},
+    {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit"},
+    {"StoreImport", FailingStore(&ITodokedeDataStore::ImportBaseInfo), Start, "import"},
+    {"StoreChanges", FailingStore(&ITodokedeDataStore::GetChangedItems), Start},
+    {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save"},
+
+    {"NoTaxData", NoClass(kTaxDataServiceClass), Start, "open"},
+    {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save"},
+    {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save"},
+    {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save"},
+    {"VersionChecker", Failing(kTaxDataServiceClass, &IPastVersionChecker::CheckPastVer), Start},
+    {"CodeListEntry", Failing(kTaxDataServiceClass, &ICodeListSource::GetEntry), Start},
+    {"NoLocator", NoClass(kDataSetLocatorClass), Start, "save"},
+    {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save"},
+
+    {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
+    {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "number",
+     "個人番号が登録されていません"},
+    {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note"},
+    {"NoUsageLog", NoClass(kUsageLogClass), Start, "log"},
+    {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log"},
+
+    {"NoCommonServices", NoClass(kCommonServicesClass), Start, "import"},
+    {"Collector", Failing(kCommonServicesClass, &INPCommonSettings::GetChange), Start},
+    {"ProgressOpen", Failing(kCommonServicesClass, &INPProgress::Open), Start, "import"},
+    {"ProgressRun", Failing(kCommonServicesClass, &INPProgress::Run), Start, "import"},
+    {"NoConnector", NoClass(kUIConnectorClass), Start, "preview print"},
+    {"ColorTable", Failing(kUIConnectorClass, &INPColorTable::GetColor), Start},
+    {"NoCommonResources", NoLibrary("KvCommonRes.dll"), Start, "", ""},
+    {"NoThemes", NoLibrary("UxTheme.dll"), Start},
+
+    {"NoKit", NoClass(kKitWindowFormClass), Start, "open", "作成に失敗"},
+    {"NoKitForDialogs", NoClass(kKitWindowFormClass), AfterOpen, "preview print", "作成に失敗"},
+    {"NoKitEventArguments", NoClass(kKitEventArgsClass), Start},
+    {"KitChild", Failing(kKitWindowFormClass, &INPKitWindowForm::CreateChildWindow), Start, "open",
+     "生成に失敗"},
+    {"KitInnerWindows", Failing(kKitWindowFormClass, &INPKitWindowForm::CreateInnerWindows), Start, "open"},
+    {"KitControl", Failing(kKitWindowFormClass, &INPKitWindowForm::GetControl), Start, "print",
+     "プレビューに表示できる"},
+    {"KitControls", Failing(kKitWindowFormClass, &INPKitWindowForm::GetControls), Start},
+    {"KitToolBar", Failing(kKitWindowFormClass, &INPKitWindowForm::GetToolBarSite), Start},
+    {"KitModal", Failing(kKitWindowFormClass, &INPKitWindowForm::DoModal), Start, "preview print"},
+    {"KitPopup", Failing(kKitWindowFormClass, &INPKitWindowForm::CreatePopupWindow), Start, "", "生成に失敗"},
+
+    {"NoEngine", NoClass(kPrintEngineClass), Start, "preview print", "印刷の設定"},
+    {"EnginePrepare", Failing(kPrintEngineClass, &IPrintEngine::Prepare), Start, "print"},
+    {"EnginePrint", Failing(kPrintEngineClass, &IPrintEngine::Print), Start, "print"},
+    {"EngineResources", Failing(kPrintEngineClass, &IPrintEngine::GetResourceModule), Start, "preview print"},
+    {"EngineProgress", Failing(kPrintEngineClass, &IPrintEngine::CreateProgressWindow), Start},
+    {"NoSession", NoClass(kPrintSessionClass), Start, "preview print", "開始できない"},
+    {"Session", Failing(kPrintSessionClass, &IPrintSession::Notify), Start, "preview print", "開始できない"},
+    {"NoSettings", NoClass(kPrintSettingsStoreClass), Start, "preview print", "印刷の設定"},
+    {"SettingsOpen", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::Open), Start, "preview print",
+     "印刷の設定"},
+    {"SettingsLoad", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::LoadLayout), Start,
+     "preview print", "印刷の設定"},
+    {"SettingsSave", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::SaveLayout), Start,
+     "preview print", "印刷の設定"},
+    {"NoInterop", NoLibrary(interop::kLibraryName), Start, "print", "Interop.dll"},
+    {"NoBundle", NoSetting("RFDSearchPath"), Start, "print", "Todokede.rfb"},
+    {"NoTemplate", NoSetting("TPLSearchPath"), Start, "preview print", "Print_Todokede.TPL"},
+    {"NoPrinter", NoPrinters(), Start, "preview print", "プリンターを追加"},
+};
+
+class Neighbour : public testing::TestWithParam<Case> {};
+
+TEST_P(Neighbour, Fails) {
+    const Case& row = GetParam();
+    faultsMet = 0;
+    const DayResult day = WorkThroughDay(row.fault, row.onset);
+    EXPECT_GT(faultsMet, 0);
+    EXPECT_EQ(day.lost, row.lost);
+    if (row.told) {
+        EXPECT_THAT(day.messages, testing::Contains(testing::HasSubstr(row.told)));
+    } else {
+        EXPECT_THAT(day.messages, testing::IsEmpty());
+    }
+    EXPECT_TRUE(day.unloadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(AddIn, Neighbour, testing::ValuesIn(kCases), testing::PrintToStringParamName());
+
+}  // namespace

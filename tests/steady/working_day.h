@@ -1,0 +1,21 @@
+// An individual's form 1 is opened, edited, filled from the base information, previewed, printed and closed.
+// The frame runs in this process, so that a fault reaches it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/steady/faults.h"
+
+enum class Onset { Start, AfterOpen };
+
+struct DayResult {
+    // Those of "open edit import preview print number log note save" that did not happen, in this order.
+    // What follows from an earlier loss, such as the note of a page that was not printed, is left out.
+    std::string lost;
+    // Without the questions and the notice that every such day brings.
+    std::vector<std::string> messages;
+    bool unloadable = false;
+};
+
+DayResult WorkThroughDay(const Fault& fault, Onset onset);
