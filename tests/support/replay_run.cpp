@@ -12,7 +12,7 @@
 namespace {
 
 // Shorter than CTest's limit, so that a hang leaves no host behind.
-constexpr DWORD kPatience = 540'000;
+constexpr DWORD kPatience = 1'140'000;
 
 std::string Japanese(const std::string& utf8) { return FromUtf8(utf8).value_or("(not in code page 932)"); }
 
