@@ -207,10 +207,7 @@ int main(int argc, char** argv) {
     app::Frame frame(*company);
     const MessageBoxWatcher watcher([](const std::string&) { return IDYES; });
     const auto bench = MakeCom<Bench>(frame, *company, argc > 1 && std::string_view(argv[1]) == "--ratios");
-    DWORD registration = 0;
-    CoRegisterClassObject(kMonitorClass, bench.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                          &registration);
+    const MonitorRegistration registration(*bench);
     frame.RunMessageLoop();
-    CoRevokeClassObject(registration);
     return bench->Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,5 +1,11 @@
 #include "host/common/monitor.h"
 
+MonitorRegistration::MonitorRegistration(IMonitor& monitor) {
+    CoRegisterClassObject(kMonitorClass, &monitor, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
+}
+
+MonitorRegistration::~MonitorRegistration() { CoRevokeClassObject(cookie_); }
+
 ComPtr<IMonitor> FindMonitor() {
     ComPtr<IMonitor> monitor;
     CoGetClassObject(kMonitorClass, CLSCTX_INPROC_SERVER, /*pvReserved=*/nullptr, IMonitor::kIid,

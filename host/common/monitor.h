@@ -17,6 +17,18 @@ struct IMonitor : IUnknown {
     virtual std::string ChoosePdfFile() = 0;
 };
 
+// While it lives, FindMonitor answers this monitor.
+class MonitorRegistration {
+public:
+    explicit MonitorRegistration(IMonitor& monitor);
+    MonitorRegistration(const MonitorRegistration&) = delete;
+    MonitorRegistration& operator=(const MonitorRegistration&) = delete;
+    ~MonitorRegistration();
+
+private:
+    DWORD cookie_ = 0;
+};
+
 // Null outside a replay.
 ComPtr<IMonitor> FindMonitor();
 

@@ -18,10 +18,7 @@ protected:
     Printing() {
         provider->values = SampleValues();
         monitor->pdfFile = temp / "届出書.pdf";
-        CoRegisterClassObject(kMonitorClass, monitor->Identity(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                              &registration_);
     }
-    ~Printing() override { CoRevokeClassObject(registration_); }
 
     bool Print() {
         const auto engine = MakeCom<engine::PrintEngine>();
@@ -66,7 +63,7 @@ protected:
     ComPtr<FakeMonitor> monitor = MakeCom<FakeMonitor>();
 
 private:
-    DWORD registration_ = 0;
+    const MonitorRegistration registration_{*monitor};
 };
 
 TEST_F(Printing, PutsEveryValueOnAnA4PageAndReportsItOnce) {

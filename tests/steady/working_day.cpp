@@ -114,10 +114,7 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset) {
     company->SetPersonalNumber(kPersonalNumber);
 
     const auto monitor = MakeCom<Monitor>(folder / "page.pdf");
-    DWORD registration = 0;
-    CoRegisterClassObject(kMonitorClass, monitor.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                          &registration);
-    const ScopeExit revoke([&] { CoRevokeClassObject(registration); });
+    const MonitorRegistration registration(*monitor);
     MessageBoxes boxes;
     boxes.answer = IDYES;
 

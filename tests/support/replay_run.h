@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/pdf_reader.h"
 #include "tests/support/temp_folder.h"
 
 // Both are made up. The corporate number's check digit is right.
@@ -50,6 +51,9 @@ public:
     // Kills the host that long after its first report. The status is kKilled unless it had ended by then.
     Reports PlayAndKill(const std::string& steps, int milliseconds) const;
     static constexpr int kKilled = 9;
+
+    // A PDF that a step has printed.
+    PdfPage Page(const std::string& name) const { return ReadPdf(ReadBytes(folder_ / name.c_str())); }
 
     const TempFolder& Folder() const { return folder_; }
     std::string DataFolder() const { return folder_ / "data"; }

@@ -24,10 +24,6 @@ const std::string kFilled = R"(answer yes
     echo filled
 )";
 
-PdfPage Page(const TestCompany& company, const char* name) {
-    return ReadPdf(ReadBytes(company.Folder() / name));
-}
-
 TEST(Paper, ThePdfHasTheValuesAndALongAddressIsShrunkToFit) {
     const TestCompany company;
     std::string longAddress;
@@ -42,7 +38,7 @@ TEST(Paper, ThePdfHasTheValuesAndALongAddressIsShrunkToFit) {
     EXPECT_EQ(run.Fields()[2011], " 4");
     EXPECT_EQ(run.Fields()[2050], "       812,345,678");
 
-    const PdfPage page = Page(company, "page.pdf");
+    const PdfPage page = company.Page("page.pdf");
     EXPECT_NEAR(page.width, 210, 0.1);
     EXPECT_NEAR(page.height, 297, 0.1);
     EXPECT_THAT(page.Values(), HasSubstr(kCorporateNumber));
@@ -110,8 +106,8 @@ TEST(Paper, EachFormatHasItsLookAndItsUsageCode) {
         print ocr.pdf)")
                             .After("filled");
     EXPECT_THAT(run.Texts("usage"), ElementsAre("print 36101", "print 36102", "print 36104"));
-    const PdfPage plain = Page(company, "plain.pdf"), color = Page(company, "color.pdf"),
-                  ocr = Page(company, "ocr.pdf");
+    const PdfPage plain = company.Page("plain.pdf"), color = company.Page("color.pdf"),
+                  ocr = company.Page("ocr.pdf");
     EXPECT_FALSE(std::ranges::any_of(plain.runs, &PdfRun::colored));
     EXPECT_TRUE(std::ranges::any_of(color.runs, &PdfRun::colored));
     EXPECT_EQ(ocr.rules.size(), 0);
@@ -137,7 +133,7 @@ TEST(Paper, OptionsAndAlignmentMoveThePageAndAreRemembered) {
     const Reports later =
         company.Play("open 10_3\n print after.pdf\n key F11\n click Push_Option\n read NumEditor_VMargin");
     EXPECT_THAT(later.Texts("control"), ElementsAre("NumEditor_VMargin enabled 15.0"));
-    const PdfPage before = Page(company, "before.pdf"), after = Page(company, "after.pdf");
+    const PdfPage before = company.Page("before.pdf"), after = company.Page("after.pdf");
     ASSERT_TRUE(before.Find("812,345,678") && after.Find("812,345,678"));
     EXPECT_NEAR(after.Find("812,345,678")->x - before.Find("812,345,678")->x, 2.5, 0.05);
     EXPECT_GT(after.Find("812,345,678")->y, before.Find("812,345,678")->y);

@@ -38,11 +38,8 @@ public:
             WriteReport({"message", text});
             return stage_.answer;
         });
-        DWORD registration = 0;
-        CoRegisterClassObject(kMonitorClass, MakeCom<Monitor>(stage_).Get(), CLSCTX_INPROC_SERVER,
-                              REGCLS_MULTIPLEUSE, &registration);
+        const MonitorRegistration registration(*MakeCom<Monitor>(stage_));
         stage_.frame.RunMessageLoop();
-        CoRevokeClassObject(registration);
         return !failed_;
     }
 

@@ -7,6 +7,7 @@
 
 #include "base/bstr.h"
 #include "base/handles.h"
+#include "host/kit/subclass.h"
 
 namespace kit {
 namespace {
@@ -75,10 +76,8 @@ void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
     } else {
         constexpr int kListRows = 12;
         MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * metrics.tmHeight, TRUE);
-        RECT closed;
-        GetWindowRect(list_, &closed);
         SetWindowPos(list_, /*hWndInsertAfter=*/nullptr, rect.left + 1,
-                     rect.top + 1 + (room - (closed.bottom - closed.top)) / 2, 0, 0,
+                     rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -93,23 +92,17 @@ void CellEditor::Show(const BodyCell& cell) {
         SendMessageW(list_, CB_SETCURSEL, cell.Selection(), 0);
         return;
     }
-    const bool readOnly = GetWindowLongW(open_, GWL_STYLE) & ES_READONLY;
+    const bool readOnly = StyleOf(open_) & ES_READONLY;
     if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
-    if (Text() != cell.Shown().text) SetWindowTextW(open_, cell.Shown().text.c_str());
-    unchanged_ = Text();
+    if (WindowText(open_) != cell.Shown().text) SetWindowTextW(open_, cell.Shown().text.c_str());
+    unchanged_ = WindowText(open_);
     const bool allSelected = SendMessageW(open_, EM_GETSEL, 0, 0) == MAKELONG(0, unchanged_.size());
     if (!allSelected) SendMessageW(open_, EM_SETSEL, 0, -1);
 }
 
-std::wstring CellEditor::Text() const {
-    std::wstring text(GetWindowTextLengthW(open_), L'\0');
-    text.resize(GetWindowTextW(open_, text.data(), text.size() + 1));
-    return text;
-}
-
 std::optional<std::wstring> CellEditor::ChangedText() const {
     if (!HasText()) return std::nullopt;
-    std::wstring text = Text();
+    std::wstring text = WindowText(open_);
     return text == unchanged_ ? std::nullopt : std::optional(std::move(text));
 }
 
@@ -126,8 +119,7 @@ std::optional<std::wstring> CellEditor::TakeChangedText() {
 
 void CellEditor::PutCaretAt(POINT point) {
     if (!HasText()) return;
-    RECT client;
-    GetClientRect(open_, &client);
+    const RECT client = ClientRect(open_);
     MapWindowPoints(parent_, open_, &point, 1);
     const LPARAM inside = MAKELPARAM(std::max(0L, std::min(point.x, client.right - 1)), client.bottom / 2);
     const WORD at = LOWORD(SendMessageW(open_, EM_CHARFROMPOS, 0, inside));

@@ -33,7 +33,6 @@ public:
 private:
     HWND Make(const wchar_t* windowClass, DWORD style);
     bool HasText() const { return open_ && open_ != list_; }
-    std::wstring Text() const;
 
     // The editor, the sides of its cell, and its font.
     using Place = std::tuple<HWND, LONG, LONG, LONG, LONG, HFONT>;

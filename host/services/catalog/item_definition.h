@@ -1,8 +1,6 @@
 // What an item of a form is, and which values it takes.
 #pragma once
 
-#include <vector>
-
 #include "host/services/store/value.h"
 #include "suite/data_store.h"
 

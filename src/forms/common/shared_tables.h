@@ -5,6 +5,9 @@
 
 inline constexpr SelectorList kEditions34Lists[] = {{kAnyOtherCase, CodeList::Editions34}};
 
+inline constexpr SelectorList kEditions34Or21Lists[] = {{3, CodeList::Editions34},
+                                                        {kAnyOtherCase, CodeList::Editions21}};
+
 // For the forms whose edition of 2017 dropped the personal number.
 inline constexpr SelectorList kEditions346Lists[] = {
     {3, CodeList::Editions34},
@@ -33,6 +36,11 @@ inline constexpr PrintRun kLongTaxpayerFields[] = {
 
 // Template 2508 has the number boxes.
 inline constexpr TemplateChoice kNumberedInEdition4[] = {{{4}, 2508}, {kAlways, 2504}};
+
+inline constexpr TemplateChoice kNumberedInEditions46[] = {{{4, 6}, 2508}, {kAlways, 2504}};
+
+// In template 2510 the thirteen boxes are for a corporate number alone.
+inline constexpr TemplateChoice kOwnTemplateInEdition6[] = {{{6}, 2510}, {{4}, 2508}, {kAlways, 2504}};
 
 // The heading of the number boxes: 法人番号 in edition 6, else 個人番号又は法人番号.
 inline constexpr ElementVariant kNumberHeadingVariants[] = {{2674, {6}, 2675}, {2674, kAlways, 2676}};

@@ -23,7 +23,7 @@ TEST(Form13, TheRingInTheTitleFollowsTheKindOfFiling) {
     const TestCompany company;
     company.Play("answer yes\n open 13\n print 0.pdf\n choose 407 1\n print 1.pdf");
     const auto ringedWord = [&](const char* file) {
-        const PdfPage page = ReadPdf(ReadBytes(company.Folder() / file));
+        const PdfPage page = company.Page(file);
         const PdfRun* election = page.Find("選択");
         const PdfRun* change = page.Find("変更");
         if (!election || !change) return "";

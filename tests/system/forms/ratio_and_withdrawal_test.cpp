@@ -16,10 +16,6 @@ using testing::Not;
 
 const auto kAsksForPersonalNumber = Contains(HasSubstr("個人番号が登録されていません"));
 
-PdfPage Page(const TestCompany& company, const std::string& name) {
-    return ReadPdf(ReadBytes(company.Folder() / name.c_str()));
-}
-
 TEST(RatioForms, AnIndividualsNumberIsPrintedAndNotedInEdition4Alone) {
     const struct {
         const char* form;
@@ -40,7 +36,7 @@ TEST(RatioForms, AnIndividualsNumberIsPrintedAndNotedInEdition4Alone) {
         for (const int edition : {4, 5, 6}) {
             const std::string name = Format("%s-%d.pdf", form, edition);
             SCOPED_TRACE(name);
-            const PdfPage page = Page(company, name);
+            const PdfPage page = company.Page(name);
             EXPECT_EQ(page.Values(), edition == 4 ? kPersonalNumber : "");
             EXPECT_EQ(all.After(name).Texts("note").size(), edition == 4 ? 1u : 0u);
             EXPECT_EQ(page.Text().find("個人番号又は") != std::string::npos, edition == 4);
@@ -52,7 +48,7 @@ TEST(RatioForms, AnIndividualsNumberIsPrintedAndNotedInEdition4Alone) {
 TEST(Form22, TheTotalsAreSmallerThanTheDatesHoweverShort) {
     const TestCompany company;
     company.Play("answer yes\nset 6623 1234\nset 6625 28\nopen 22\nprint page.pdf");
-    const PdfPage page = Page(company, "page.pdf");
+    const PdfPage page = company.Page("page.pdf");
     const PdfRun* total = page.Find("1,234");
     const PdfRun* year = page.Find("28");
     ASSERT_TRUE(total && year);
@@ -76,7 +72,7 @@ TEST(Form25, PaperAndScreenCiteTheSameParagraph) {
     for (const auto& [edition, citation] : kCases) {
         SCOPED_TRACE(edition);
         EXPECT_THAT(all.After(std::to_string(edition)).Cells()["119"].text, HasSubstr(citation));
-        const std::string text = Page(company, Format("%d.pdf", edition)).Text();
+        const std::string text = company.Page(Format("%d.pdf", edition)).Text();
         EXPECT_THAT(text, HasSubstr(citation));
         EXPECT_EQ(text.find("下記のとおり"), text.rfind("下記のとおり")) << "two declarations";
     }

@@ -28,9 +28,10 @@ constexpr int kUngroupedItems[] = {8432, 8433, 8434};
 constexpr int kRepresentativeTelephone[] = {1028, 1029, 1030};
 
 constexpr ImportRun kImports[] = {
-    {8403, base_info::kTaxOffice},  {8404, base_info::kTaxPlace},
-    {8412, base_info::kNames},      {8415, kRepresentativeTelephone},
-    {8447, base_info::kAccountant}, {kCorporateNumber, base_info::kCorporateNumber},
+    {8403, base_info::kShortTaxpayer},
+    {8415, kRepresentativeTelephone},
+    {8447, base_info::kAccountant},
+    {kCorporateNumber, base_info::kCorporateNumber},
 };
 
 constexpr NumberCell kNumberCells[] = {{kAlways, "209"}};

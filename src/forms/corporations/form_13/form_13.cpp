@@ -56,7 +56,6 @@ constexpr PrintRun kFields[] = {
     {.field = 2072, .item = 6243, .count = 4},                  // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
 };
-constexpr TemplateChoice kTemplates[] = {{{4, 6}, 2508}, {kAlways, 2504}};
 constexpr NumberRun kNumbers[] = {
     {6200, 6202, kTwoPlaces}, {6215, 6237, kTwoPlaces}, {6247, 6294, kTwoPlaces}, {6300, 6305, kTwoPlaces}};
 constexpr NumberBoxes kBoxes[] = {{kNumberBoxes, NumberSource::ByFiler, !Individual({6})}};
@@ -86,7 +85,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 613,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,
-              .templates = kTemplates,
+              .templates = kNumberedInEditions46,
               .variants = kNumberHeadingVariants,
               .numbers = kNumbers,
               .boxes = kBoxes,

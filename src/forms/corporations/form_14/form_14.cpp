@@ -58,7 +58,6 @@ constexpr PrintRun kFields[] = {
     {.field = 2601, .item = kNumberBoxes, .count = 13},
     {.field = 2662, .item = kPersonalBoxes, .count = 12},
 };
-constexpr TemplateChoice kTemplates[] = {{{4}, 2508}, {{6}, 2510}, {kAlways, 2504}};
 constexpr NumberRun kNumbers[] = {
     {6400, 6402, kTwoPlaces}, {6415, 6446, kTwoPlaces}, {6460, 6507, kTwoPlaces}};
 constexpr NumberBoxes kBoxes[] = {
@@ -93,7 +92,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 614,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,
-              .templates = kTemplates,
+              .templates = kOwnTemplateInEdition6,
               .numbers = kNumbers,
               .boxes = kBoxes,
               .fontFit = kShortFontFitTable54},

@@ -50,8 +50,6 @@ constexpr PrintRun kFields[] = {
     {.field = 2601, .item = kNumberBoxes, .count = 13},
 };
 
-constexpr TemplateChoice kTemplates[] = {{{6}, 2510}, {{4}, 2508}, {kAlways, 2504}};
-
 constexpr NumberRun kNumbers[] = {{6600, 6602, kTwoPlaces}, {6623, 6624, kAmount}, {6625, 6630, kTwoPlaces}};
 
 constexpr NumberBoxes kBoxes[] = {{kNumberBoxes, NumberSource::ByFiler, !Individual({6})}};
@@ -87,7 +85,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 615,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,
-              .templates = kTemplates,
+              .templates = kOwnTemplateInEdition6,
               .numbers = kNumbers,
               .boxes = kBoxes,
               .fontFit = kFontFit},

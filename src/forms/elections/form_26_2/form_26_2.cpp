@@ -33,7 +33,6 @@ constexpr PrintRun kFields[] = {
     {.field = 2601, .item = kNumberBoxes, .count = 13},
     {.field = 2662, .item = kPersonalBoxes, .count = 12},
 };
-constexpr TemplateChoice kTemplates[] = {{{4, 6}, 2508}, {kAlways, 2504}};
 constexpr NumberRun kNumbers[] = {{8600, 8602, kTwoPlaces},
                                   {8630, 8642, kTwoPlaces},
                                   {8646, 8649, kTwoPlaces},
@@ -64,7 +63,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 622,
               .taxpayerFields = kLongTaxpayerFields,
               .fields = kFields,
-              .templates = kTemplates,
+              .templates = kNumberedInEditions46,
               .variants = kNumberHeadingVariants,
               .numbers = kNumbers,
               .joinedItems = kJoinedItems,

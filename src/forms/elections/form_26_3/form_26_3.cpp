@@ -33,7 +33,6 @@ constexpr PrintRun kFields[] = {
     {.field = 2072, .item = 8857, .count = 4},   // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13}, {.field = 2662, .item = kPersonalBoxes, .count = 12},
 };
-constexpr TemplateChoice kTemplates[] = {{{6}, 2510}, {{4}, 2508}, {kAlways, 2504}};
 constexpr NumberRun kNumbers[] = {{8800, 8802, kTwoPlaces}, {8830, 8853, kTwoPlaces}};
 constexpr int kJoinedItems[] = {8825};
 constexpr NumberBoxes kBoxes[] = {{kNumberBoxes, NumberSource::ByFiler, !Individual({6})},
@@ -66,7 +65,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 623,
               .taxpayerFields = kLongTaxpayerFields,
               .fields = kFields,
-              .templates = kTemplates,
+              .templates = kOwnTemplateInEdition6,
               .numbers = kNumbers,
               .joinedItems = kJoinedItems,
               .boxes = kBoxes,

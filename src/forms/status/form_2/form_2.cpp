@@ -11,8 +11,6 @@ constexpr int kNumberBoxes = 14252;
 
 constexpr When kNumbered = {4, 5};
 
-constexpr SelectorList kLists[] = {{3, CodeList::Editions34}, {kAnyOtherCase, CodeList::Editions21}};
-
 constexpr CellRun kCells[] = {
     {"001-049", 4200},
     {"207", 4203},      // 税務署, for a corporation
@@ -71,7 +69,7 @@ constexpr TodokedeFormInfo kInfo = {
     .itemBase = 4200,
     .formCode = 251,
     .captionId = 4002,
-    .selector = {.item = kEdition, .versionQuery = 11, .lists = kLists},
+    .selector = {.item = kEdition, .versionQuery = 11, .lists = kEditions34Or21Lists},
     .body = {.dialog = 112,
              .cells = kCells,
              .groups = kGroups,

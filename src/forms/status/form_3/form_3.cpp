@@ -16,8 +16,6 @@ constexpr int kEraMarks = 14464;
 constexpr int kReasonMarks = 14468;
 constexpr int kNumberBoxes = 14472;
 
-constexpr SelectorList kLists[] = {{3, CodeList::Editions34}, {kAnyOtherCase, CodeList::Editions21}};
-
 constexpr CellRun kCells[] = {{"001-062", 4400}, {"195", kCorporateNumber}};
 constexpr CellGroup kGroups[] = {{Individual({4}), "185-191"}, {Corporation({4}), "192-196"}};
 constexpr ListItem kListItems[] = {{kBirthEra, CodeList::Era}, {kReason, CodeList::TaxableReason}};
@@ -56,7 +54,7 @@ constexpr TodokedeFormInfo kInfo = {
     .itemBase = 4400,
     .formCode = 0,
     .captionId = 4003,
-    .selector = {.item = kEdition, .versionQuery = 10, .lists = kLists},
+    .selector = {.item = kEdition, .versionQuery = 10, .lists = kEditions34Or21Lists},
     .body = {.dialog = 113,
              .cells = kCells,
              .groups = kGroups,
