@@ -34,7 +34,8 @@ struct ICompany : IUnknown {
     static constexpr IID kIid = Guid("{5D0B7A31-6C1E-4F52-9A47-1E83C2B6D605}");
 
     // Makes the folder this process's company until the object is released; a missing or empty one
-    // starts as the sample corporation. It is refused while another process has it open.
+    // starts as the sample corporation. It is refused while another process has it open, and whenever its
+    // lock cannot be taken.
     virtual Problem Open(const std::wstring& folder) = 0;
     // The folder of the open company, asked of any object of this class; empty when none is open.
     virtual std::wstring Folder() = 0;

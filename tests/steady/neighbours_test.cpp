@@ -56,9 +56,11 @@ const Case kCases[] = {
     {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
     {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "number",
      "個人番号が登録されていません"},
-    {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note"},
+    {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note",
+     "印刷した記録"},
+    // A host without a usage log keeps none; one that refuses a record is told.
     {"NoUsageLog", NoClass(kUsageLogClass), Start, "log"},
-    {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log"},
+    {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log", "利用記録を書き込めません"},
 
     {"NoCommonServices", NoClass(kCommonServicesClass), Start, "import"},
     {"Collector", Failing(kCommonServicesClass, &INPCommonSettings::GetChange), Start},

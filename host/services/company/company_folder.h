@@ -33,7 +33,7 @@ private:
     explicit CompanyFolder(std::wstring path);
 
     std::wstring path_;
-    UniqueHandle lock_;  // null in a folder where no file can be made
+    UniqueHandle lock_;
     BaseInfo baseInfo_;
     PersonalNumber personalNumber_;
     std::map<std::string, FormValues> forms_;

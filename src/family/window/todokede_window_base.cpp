@@ -227,5 +227,8 @@ void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(int edition, const char* 
         HasNumberBoxes(edition) && GivesPersonalNumber() ? CreateBaseInfoNoteWriter() : nullptr;
     if (!writer) return;
     writer->SetDataSet(CurrentDataSetId());
-    writer->WriteNote(kPrintedFormNote, formLabel, IsMyNumberRegistered() ? "個人番号の記載あり" : "");
+    // The note is the only record that a personal number went to paper.
+    if (!writer->WriteNote(kPrintedFormNote, formLabel, IsMyNumberRegistered() ? "個人番号の記載あり" : "")) {
+        ShowMessageById(MessageKind::Warning, CommonString::PrintNoteNotWritten);
+    }
 }
