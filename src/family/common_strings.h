@@ -9,6 +9,7 @@ enum : int {
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
     CaptionPattern = 321,    // takes the return status and the title
+    NotSaved = 330,          // takes the title
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,

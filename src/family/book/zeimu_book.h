@@ -60,7 +60,7 @@ struct IZeimuBookBase : IUnknown {
     virtual int __stdcall GetStoreStatus() = 0;
     virtual int __stdcall IsModified() = 0;
     virtual int __stdcall GetStoreNotice(StoreNotice* notice) = 0;
-    // Why Open failed; it is told once.
+    // Why Open or a save failed; it is told once. The text is empty when the store gave no reason.
     virtual int __stdcall TakeLastError(int* code, BSTR* text) = 0;
 };
 

@@ -122,7 +122,14 @@ int CZeimuBookBase::NotifyChangedItems(INPCommonSettings* collector) {
 int CZeimuBookBase::Save() {
     if (!store_) return 0;
     if (!store_->IsModified()) return 1;
-    return CanSave() && store_->Commit();
+    // Whoever saved is told why it failed; a refusal by CanSave has no reason from the store.
+    if (!CanSave()) {
+        pendingError_.emplace();
+        return 0;
+    }
+    if (store_->Commit()) return 1;
+    KeepStoreError(*store_);
+    return 0;
 }
 
 int CZeimuBookBase::ImportAndSave(INPCommonSettings* collector) {

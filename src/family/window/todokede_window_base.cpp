@@ -63,6 +63,20 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
                                                        std::string windowName)
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
+void CKorvashTodokedeWindowBase::Terminate() {
+    if (book_ && !book_->Close()) TellIfNotSaved();
+    book_.Reset();
+}
+
+void CKorvashTodokedeWindowBase::TellIfNotSaved() {
+    int code = 0;
+    Bstr reason;
+    if (!book_->TakeLastError(&code, reason.Put())) return;
+    std::string text = Substitute(GetResourceObject()->LoadString(CommonString::NotSaved), {FormTitle()});
+    if (SysStringLen(reason) > 0) text += "\n\n" + reason.Text();
+    ShowMessageWithCaption(MessageKind::Error, text);
+}
+
 HMENU CKorvashTodokedeWindowBase::CreateContextMenu() {
     UniqueMenu menu(CreatePopupMenu());
     if (!menu || !AppendMenuResource(menu.get(), kWindowMenu, /*separatorFirst=*/false, LayoutModule()))
@@ -132,7 +146,10 @@ void CKorvashTodokedeWindowBase::ImportWithProgress() {
     if (collector) collector->ClearChanges();
     // What was imported is in the store even when it was then cancelled or could not be saved, and the cells
     // must not go on showing the old values.
-    if (!book_->ImportAndSave(collector)) book_->NotifyChangedItems(collector);
+    if (!book_->ImportAndSave(collector)) {
+        book_->NotifyChangedItems(collector);
+        TellIfNotSaved();
+    }
     ApplyCommonSettings(collector);
 }
 
