@@ -8,8 +8,9 @@ enum : int {
     NoPersonalNumberQuestion = 315,
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
-    CaptionPattern = 321,    // takes the return status and the title
-    NotSaved = 330,          // takes the title
+    CaptionPattern = 321,  // takes the return status and the title
+    NotSaved = 330,        // takes the title
+    WriteRefused = 331,
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,

@@ -31,6 +31,12 @@ struct ItemValueInfo {
     bool overwriteGroup = false;
 };
 
+// The codes that TakeLastError hands out.
+enum class BookError : int {
+    Store = 2,         // with the store's reason
+    WriteRefused = 3,  // the data set may not be written, or cannot be found
+};
+
 // The collector, where there is one, is told of every item that changed.
 struct IZeimuBookBase : IUnknown {
     // It has no identifier of its own: each form names one for it.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kStoreErrorCode = 2;
 constexpr int kLongTextBytes = 240;
 
 void MakeNumber(ItemValueInfo& info, int digits, int decimals, int limit) {
@@ -122,9 +121,9 @@ int CZeimuBookBase::NotifyChangedItems(INPCommonSettings* collector) {
 int CZeimuBookBase::Save() {
     if (!store_) return 0;
     if (!store_->IsModified()) return 1;
-    // Whoever saved is told why it failed; a refusal by CanSave has no reason from the store.
+    // Whoever saved is told why it failed.
     if (!CanSave()) {
-        pendingError_.emplace();
+        pendingError_ = {BookError::WriteRefused, {}};
         return 0;
     }
     if (store_->Commit()) return 1;
@@ -147,8 +146,8 @@ int CZeimuBookBase::GetStoreNotice(StoreNotice* notice) {
 int CZeimuBookBase::TakeLastError(int* code, BSTR* text) {
     if (!pendingError_) return 0;
     return Guard([&] {
-        if (code) *code = kStoreErrorCode;
-        if (text) *text = Bstr(*pendingError_).Detach();
+        if (code) *code = static_cast<int>(pendingError_->code);
+        if (text) *text = Bstr(pendingError_->text).Detach();
         pendingError_.reset();
         return 1;
     });
@@ -157,7 +156,7 @@ int CZeimuBookBase::TakeLastError(int* code, BSTR* text) {
 void CZeimuBookBase::KeepStoreError(ITodokedeDataStore& store) {
     Bstr text;
     store.GetErrorText(text.Put());
-    pendingError_ = text.Text();
+    pendingError_ = {BookError::Store, text.Text()};
 }
 
 bool CZeimuBookBase::ApplyItemKind(const ItemKey&, const StoreItemInfo& stored, ItemValueInfo& info) {

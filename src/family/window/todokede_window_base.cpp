@@ -72,8 +72,12 @@ void CKorvashTodokedeWindowBase::TellIfNotSaved() {
     int code = 0;
     Bstr reason;
     if (!book_->TakeLastError(&code, reason.Put())) return;
-    std::string text = Substitute(GetResourceObject()->LoadString(CommonString::NotSaved), {FormTitle()});
-    if (SysStringLen(reason) > 0) text += "\n\n" + reason.Text();
+    const NCResource& strings = *GetResourceObject();
+    const std::string why = code == static_cast<int>(BookError::WriteRefused)
+                                ? strings.LoadString(CommonString::WriteRefused)
+                                : reason.Text();
+    std::string text = Substitute(strings.LoadString(CommonString::NotSaved), {FormTitle()});
+    if (!why.empty()) text += "\n\n" + why;
     ShowMessageWithCaption(MessageKind::Error, text);
 }
 
