@@ -59,6 +59,11 @@ struct ICompany : IUnknown {
     virtual Problem SetItem(int item, const std::string& text) = 0;
     // Every item of the form that holds a value, committed or not, in the order of their numbers.
     virtual std::vector<ItemText> Items(const std::string& formNumber) = 0;
+    // The forms whose edits wait to be saved: those of an open form, and those that a form could not save
+    // as it closed. In the order of their numbers.
+    virtual std::vector<FormEntry> UnsavedForms() = 0;
+    // Writes every such form that can be written, as it stands; the others keep their edits.
+    virtual void SaveForms() = 0;
 
     // For this process only: the answer to a version query, and the tax data's date as a serial day.
     virtual void SetVersionCase(int query, int versionCase) = 0;

@@ -9,6 +9,8 @@ enum : int {
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
     CaptionPattern = 321,  // takes the return status and the title
+    NotSaved = 330,        // takes the title
+    WriteRefused = 331,
     UsageRecordNotWritten = 340,
     PrintNoteNotWritten = 341,
     EditionQuestion = 4101,  // takes the name of the chosen edition

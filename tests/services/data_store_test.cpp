@@ -1,8 +1,8 @@
-#include "base/handles.h"
 #include "tests/services/company_test_base.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,20 +18,6 @@ protected:
         return items;
     }
 };
-
-std::string messageShown;
-
-LRESULT CALLBACK ConfirmMessageBox(int code, WPARAM wParam, LPARAM lParam) {
-    constexpr int kMessageText = 0xFFFF;
-    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (sent->message == WM_INITDIALOG) {
-        char text[1024] = "";
-        GetDlgItemTextA(sent->hwnd, kMessageText, text, sizeof text);
-        messageShown = text;
-        PostMessageA(sent->hwnd, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 TEST_F(DataStoreTest, ACommitAfterCloseOutlivesTheHost) {
     Store store = OpenStore();
@@ -117,20 +103,20 @@ TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
     EXPECT_TRUE(window->IsModified());
 }
 
-TEST_F(DataStoreTest, AFailedCommitTellsTheUserAndLosesNeitherFileNorEdits) {
+TEST_F(DataStoreTest, AFailedCommitGivesItsReasonAndLosesNeitherFileNorEdits) {
     ASSERT_EQ(company_->SetItem(kName.item, "旧"), "");
     const std::string before = ReadBytes(FormFile());
     const std::string obstacle = FormFile() + ".new";
     ASSERT_TRUE(CreateDirectoryA(obstacle.c_str(), nullptr));
-    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
-        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
 
     Store store = OpenStore();
     Write(store, kName, "新");
     store->Close();
     EXPECT_FALSE(store->Commit());
+    Bstr error;
+    EXPECT_TRUE(store->GetErrorText(error.Put()));
+    EXPECT_THAT(error.Text(), AllOf(HasSubstr(FormFile()), HasSubstr("終了するまで残っています")));
     store.Reset();
-    EXPECT_THAT(messageShown, HasSubstr(FormFile()));
     EXPECT_EQ(ReadBytes(FormFile()), before);
 
     RemoveDirectoryA(obstacle.c_str());

@@ -31,6 +31,9 @@ Fault FailingStore(auto operation) {
     return Failing(kDataStoreClass, kFormOneStore, operation);
 }
 
+// Form 1's title is in the message.
+constexpr char kNotSaved[] = "「消費税課税事業者選択届出書」に入力した内容は保存されていません";
+
 const Case kCases[] = {
     {"NoStore", NoClass(kDataStoreClass), Start, "open"},
     {"NoStoreToPrintFrom", NoClass(kDataStoreClass), AfterOpen, "preview print"},
@@ -42,16 +45,16 @@ const Case kCases[] = {
     {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit"},
     {"StoreImport", FailingStore(&ITodokedeDataStore::ImportBaseInfo), Start, "import"},
     {"StoreChanges", FailingStore(&ITodokedeDataStore::GetChangedItems), Start},
-    {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save"},
+    {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save", kNotSaved},
 
     {"NoTaxData", NoClass(kTaxDataServiceClass), Start, "open"},
-    {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save"},
-    {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save"},
-    {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save"},
+    {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save", kNotSaved},
+    {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save", kNotSaved},
+    {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save", kNotSaved},
     {"VersionChecker", Failing(kTaxDataServiceClass, &IPastVersionChecker::CheckPastVer), Start},
     {"CodeListEntry", Failing(kTaxDataServiceClass, &ICodeListSource::GetEntry), Start},
-    {"NoLocator", NoClass(kDataSetLocatorClass), Start, "save"},
-    {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save"},
+    {"NoLocator", NoClass(kDataSetLocatorClass), Start, "save", kNotSaved},
+    {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save", kNotSaved},
 
     {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
     {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "number",

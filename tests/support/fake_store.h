@@ -57,8 +57,8 @@ public:
     }
     int __stdcall Commit() override {
         steps.push_back("commit");
-        modified = false;
-        return 1;
+        if (commits) modified = false;
+        return commits;
     }
     int __stdcall IsModified() override { return modified; }
     int __stdcall ApplyContext(const ItemKey* key, int) override {
@@ -81,5 +81,6 @@ public:
     std::vector<ItemKey> changed;
     std::vector<std::string> steps;
     bool opens = true;
+    bool commits = true;
     bool modified = false;
 };

@@ -83,6 +83,11 @@ FormValues& CompanyFolder::LoadForm(const FormDefinition& form) {
     return values;
 }
 
+bool CompanyFolder::HasUnsavedEdits(const FormDefinition& form) const {
+    const auto values = forms_.find(form.entry.number);
+    return values != forms_.end() && values->second.IsModified();
+}
+
 bool CompanyFolder::AppendToLog(const wchar_t* fileName, const std::vector<std::string>& fields) const {
     std::string line = TimeStamp();
     for (const std::string& field : fields) line += '\t' + ToUtf8(field);

@@ -114,11 +114,8 @@ int DataStore::Commit() {
     if (!IsModified()) return 1;
     error_ = Attempt([&] { values_->Save(); });
     if (error_.empty()) return 1;
-    // The add-in saves as its window goes, and has nobody to hand a failure to.
-    Guard([&] {
-        MessageBoxA(GetActiveWindow(), (error_ + kEditsAreKept).c_str(), form_.entry.title.c_str(),
-                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    });
+    // The add-in tells the user, with this text.
+    Guard([&] { error_ += kEditsAreKept; });
     return 0;
 }
 

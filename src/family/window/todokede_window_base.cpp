@@ -63,6 +63,24 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
                                                        std::string windowName)
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
+void CKorvashTodokedeWindowBase::Terminate() {
+    if (book_ && !book_->Close()) TellIfNotSaved();
+    book_.Reset();
+}
+
+void CKorvashTodokedeWindowBase::TellIfNotSaved() {
+    int code = 0;
+    Bstr reason;
+    if (!book_->TakeLastError(&code, reason.Put())) return;
+    const NCResource& strings = *GetResourceObject();
+    const std::string why = code == static_cast<int>(BookError::WriteRefused)
+                                ? strings.LoadString(CommonString::WriteRefused)
+                                : reason.Text();
+    std::string text = Substitute(strings.LoadString(CommonString::NotSaved), {FormTitle()});
+    if (!why.empty()) text += "\n\n" + why;
+    ShowMessageWithCaption(MessageKind::Error, text);
+}
+
 HMENU CKorvashTodokedeWindowBase::CreateContextMenu() {
     UniqueMenu menu(CreatePopupMenu());
     if (!menu || !AppendMenuResource(menu.get(), kWindowMenu, /*separatorFirst=*/false, LayoutModule()))
@@ -132,7 +150,10 @@ void CKorvashTodokedeWindowBase::ImportWithProgress() {
     if (collector) collector->ClearChanges();
     // What was imported is in the store even when it was then cancelled or could not be saved, and the cells
     // must not go on showing the old values.
-    if (!book_->ImportAndSave(collector)) book_->NotifyChangedItems(collector);
+    if (!book_->ImportAndSave(collector)) {
+        book_->NotifyChangedItems(collector);
+        TellIfNotSaved();
+    }
     ApplyCommonSettings(collector);
 }
 

@@ -13,8 +13,8 @@ class CKorvashTodokedeWindowBase : public CKorvashWindowBase {
 public:
     CKorvashTodokedeWindowBase(int dialogId, HMODULE resourceModule, std::string windowName);
 
-    // Releasing the Book saves it.
-    void Terminate() override { book_.Reset(); }
+    // Closing the Book saves it; the user is told when that fails.
+    void Terminate() override;
 
 protected:
     static constexpr int kHeaderWindowId = 101;
@@ -35,6 +35,8 @@ protected:
 
     // Between reading an item's attributes and giving them to its cell.
     virtual void AdjustItemValueInfo(int /*item*/, ItemValueInfo& /*info*/) {}
+    // Names the form in a message.
+    virtual std::string FormTitle() = 0;
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -81,6 +83,8 @@ protected:
 
 private:
     void ImportWithProgress();
+    // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
+    void TellIfNotSaved();
     std::string SelectedEditionName() const;
 
     EditionCheck editionCheck_;

@@ -33,6 +33,7 @@ protected:
                        INPKitCell* cell) override;
     void AdjustItemValueInfo(int item, ItemValueInfo& info) override;
     int ScreenCode() const override { return form_.formCode; }
+    std::string FormTitle() override { return GetResourceObject()->LoadString(CaptionId()); }
     bool GivesPersonalNumber() const override;
     void Print() override;
     void PrintPreview() override;
