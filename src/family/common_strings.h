@@ -8,7 +8,10 @@ enum : int {
     NoPersonalNumberQuestion = 315,
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
-    CaptionPattern = 321,    // takes the return status and the title
+    CaptionPattern = 321,  // takes the return status and the title
+    UnsignedNumber = 360,
+    UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
+    EntryNotStored = 362,
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,

@@ -66,11 +66,19 @@ int DataStore::GetValue(const ItemKey* key, VARIANT* value, StoreItemInfo* info)
     return Guard([&] { return SUCCEEDED(ToVariant(values_->Get(key->item)).CopyTo(value)); });
 }
 
+// The add-in shows the reason of a refusal, which GetErrorText gives.
 int DataStore::SetValue(const ItemKey* key, const VARIANT* value) {
-    if (!CanWrite(key) || !value) return 0;
+    if (!CanWrite(key) || !value) {
+        error_ = !open_ || mode_ != AccessMode::Edit ? "この届出書は今、書き込みできません。"
+                                                     : "この届出書にない項目には書き込めません。";
+        return 0;
+    }
     return Guard([&] {
         const auto given = FromVariant(*value);
-        return given && Write(key->item, *given);
+        const std::string refusal =
+            given ? Write(key->item, *given) : "使用できない文字が含まれているか、値の種類が違います。";
+        if (!refusal.empty()) error_ = refusal;
+        return refusal.empty();
     });
 }
 
@@ -146,15 +154,15 @@ bool DataStore::CanRead(const ItemKey* key) const {
     return open_ && key && key->index == 0 && form_.Find(key->item);
 }
 
-bool DataStore::Write(int item, const Value& value) {
+std::string DataStore::Write(int item, const Value& value) {
     std::optional<Value> converted;
     if (value != Value("")) {
         const ItemDefinition& definition = *form_.Find(item);
         converted = definition.Convert(value);
-        if (!converted || !definition.Admits(*converted)) return false;
+        if (!converted || !definition.Admits(*converted)) return definition.Refusal(converted);
     }
     values_->Set(item, converted);
-    return true;
+    return {};
 }
 
 }  // namespace services
