@@ -62,6 +62,28 @@ TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
     EXPECT_EQ(all.After("typed").Fields()[2390], "  50.5");
 }
 
+TEST(Entries, APrintSettingThatIsPutBackIsTold) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 1
+        key F11
+        echo copies
+        type Edit_Copies 0
+        read Edit_Copies
+        click Push_Option
+        choose TabControl_Option 1
+        click Check_PrintDate
+        click Radio_Shiteibi
+        echo date
+        type DateEditor_Shiteibi 2017/02/30
+        read DateEditor_Shiteibi)");
+    const Reports copies = all.After("copies");
+    EXPECT_THAT(copies.Texts("message"), ElementsAre(HasSubstr("1から9999までの数値")));
+    EXPECT_THAT(copies.Texts("control"), ElementsAre("Edit_Copies enabled 1"));
+    const Reports date = all.After("date");
+    EXPECT_THAT(date.Texts("message"), ElementsAre(HasSubstr("日付が正しくありません")));
+    EXPECT_THAT(date.Texts("control"), ElementsAre(testing::Not(HasSubstr("2017/02/30"))));
+}
+
 // Every value that a number item takes, as the host's data files define the items, reaches paper as it is,
 // unless the form's cell refuses it. The values are the edges of what the cells let through.
 TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
