@@ -163,6 +163,26 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
     EXPECT_EQ(ReadBytes(FormFile()), damaged);
 }
 
+TEST_F(DataStoreTest, AFieldThatAnImportLeavesOutIsNamedWithItsReason) {
+    const BaseInfoPair pairs[] = {{kYear, {1003}}, {kName, {1003}}};
+    const BaseInfoPairRange range{std::begin(pairs), std::end(pairs), std::end(pairs)};
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
+    const Store store = OpenStore();
+
+    messageShown.clear();
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 1));
+    EXPECT_THAT(messageShown, HasSubstr("「名称（屋号）」 数値を入力してください"));
+    EXPECT_TRUE(Read(store, kYear).IsEmpty());
+    EXPECT_EQ(Read(store, kName).ToText(), "株式会社見本商事");
+
+    // Without overwriting, an item that holds a value takes nothing, and so refuses nothing.
+    Write(store, kYear, 29);
+    messageShown.clear();
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 0));
+    EXPECT_EQ(messageShown, "");
+}
+
 TEST_F(DataStoreTest, ImportKeepsLeadingZerosAndGivesAnIndividualNoNumber) {
     const BaseInfoPair pairs[] = {{kPostalCode, {1006}}, {kName, {1003}}, {kCorporateNumber, {1062}}};
     const BaseInfoPairRange range{std::begin(pairs), std::end(pairs), std::end(pairs)};
