@@ -1,7 +1,7 @@
 // An entry is stored as it was typed and printed as it was stored, or it is refused and the user is told why.
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <set>
 
 #include "forms/common/print/form_print_book.h"
 #include "forms/form_list.h"
@@ -92,7 +92,7 @@ TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
     const auto isNumber = [](ItemKind kind) {
         return kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
     };
-    int refused = 0;
+    std::set<std::string> refusing;
     for (const TodokedeForm* entry : TodokedeForms()) {
         const TodokedeFormInfo& form = *entry->info;
         const auto* items =
@@ -115,12 +115,16 @@ TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
                 const bool asTyped = fits && ParseNumberText(text) == value;
                 EXPECT_EQ(MisprintingFormat(form, item, value) != nullptr, !asTyped)
                     << value << " prints as " << text;
-                refused += !asTyped;
+                if (asTyped) continue;
+                refusing.insert(Format("%s %d", form.number, item));
+                // A box too narrow for what its item takes is a fault of the tables, not of the entry.
+                EXPECT_TRUE(value < 0 && !(run->format.flags & NumberFormat::MinusSign))
+                    << value << " prints as " << text;
             }
         }
     }
-    // The ratio of form 10_3 has no sign on paper.
-    EXPECT_GT(refused, 0);
+    // Of all the items that take a minus sign, only the ratio of form 10_3 has none on paper.
+    EXPECT_THAT(refusing, ElementsAre("10_3 8434"));
 }
 
 }  // namespace
