@@ -13,6 +13,9 @@ enum : int {
     WriteRefused = 331,
     UsageRecordNotWritten = 340,
     PrintNoteNotWritten = 341,
+    UnsignedNumber = 360,
+    UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
+    EntryNotStored = 362,
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,

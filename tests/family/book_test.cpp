@@ -173,6 +173,19 @@ TEST_F(BookTest, AFailedSaveTellsWhyOnce) {
     }
 }
 
+TEST_F(BookTest, AWriteThatTheStoreRefusesKeepsItsReasonForTheWindow) {
+    item.value = Variant(7);
+    store.refusesWrites = true;
+    EXPECT_FALSE(Write(1));
+    EXPECT_EQ(item.value.ToInt(), 7);
+    EXPECT_THAT(collector.items, testing::IsEmpty());
+    int code = 0;
+    Bstr text;
+    EXPECT_TRUE(book.TakeLastError(&code, text.Put()));
+    EXPECT_EQ(text.Text(), "壊れています");
+    EXPECT_FALSE(book.TakeLastError(&code, text.Put()));
+}
+
 TEST_F(BookTest, AnImportFillsReportsAndSavesThePairs) {
     const StandIn noProgress(kCommonServicesClass, nullptr);
     EXPECT_TRUE(book.ImportAndSave(&collector));

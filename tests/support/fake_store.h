@@ -32,6 +32,7 @@ public:
         return GetItemInfo(key, info) && SUCCEEDED(items[key->item].value.CopyTo(value));
     }
     int __stdcall SetValue(const ItemKey* key, const VARIANT* value) override {
+        if (refusesWrites) return 0;
         items[key->item].value = Variant(*value);
         changed = {*key, {kDependentItem}};
         modified = true;
@@ -82,5 +83,6 @@ public:
     std::vector<std::string> steps;
     bool opens = true;
     bool commits = true;
+    bool refusesWrites = false;
     bool modified = false;
 };

@@ -64,7 +64,11 @@ int CZeimuBookBase::SetValue(int item, int index, const VARIANT* value, INPCommo
     if (!store_ || !value) return 0;
     const ItemKey key{item, index};
     if (!force && IsReadOnly(ReadItemState(key).value_or(ItemState::Editable))) return 1;
-    if (!store_->SetValue(&key, value)) return 0;
+    if (!store_->SetValue(&key, value)) {
+        // The window tells the user why.
+        KeepStoreError(*store_);
+        return 0;
+    }
     NotifyChangedItems(collector);
     return AfterSetValue(key, *value, collector);
 }

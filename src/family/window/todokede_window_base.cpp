@@ -111,15 +111,33 @@ bool CKorvashTodokedeWindowBase::StoreItemValue(const ControlEventInfo& event, V
                                                 ControlEventInfo& next, int, INPCommonSettings* settings) {
     if (!book_) return true;
     if (event.item != kNoItem) {
-        book_->SetValue(event.item, event.index, &value, settings, /*force=*/0);
+        const bool written = WriteItem(event.item, event.index, value, settings);
         RaiseControlEvent(event);
+        // The focus stays in the cell, which shows the old value again.
+        if (!written) return false;
     }
     return next.item == kNoItem || book_->IsItemEnabled(&next.item, &next.index);
 }
 
 void CKorvashTodokedeWindowBase::OnCommitCell(int item, ControlKind, Variant& value,
                                               INPCommonSettings& collector) {
-    if (book_) book_->SetValue(item, /*index=*/0, &value, &collector, /*force=*/0);
+    if (book_) WriteItem(item, /*index=*/0, value, &collector);
+}
+
+bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& value,
+                                           INPCommonSettings* collector) {
+    std::optional<std::string> refusal = RefusalOf(item, value);
+    if (!refusal && book_->SetValue(item, index, &value, collector, /*force=*/0)) return true;
+    if (!refusal) {
+        // The store's reason; a store that gives none still leaves the user knowing that nothing was kept.
+        Bstr reason;
+        int code = 0;
+        if (book_->TakeLastError(&code, reason.Put())) refusal = reason.Text();
+        if (refusal.value_or("").empty())
+            refusal = LoadModuleString(GetResourceInstance(), CommonString::EntryNotStored);
+    }
+    ShowMessageWithCaption(MessageKind::Warning, *refusal);
+    return false;
 }
 
 int CKorvashTodokedeWindowBase::GetBookItemInt(int item) const {

@@ -2,6 +2,7 @@
 // information, the edition selector, and the questions and notes around a printout.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,6 +38,13 @@ protected:
     virtual void AdjustItemValueInfo(int /*item*/, ItemValueInfo& /*info*/) {}
     // Names the form in a message.
     virtual std::string FormTitle() = 0;
+    // For the user: why the form takes no such value for the item, before the Book is asked.
+    virtual std::optional<std::string> RefusalOf(int /*item*/, const Variant& /*value*/) {
+        return std::nullopt;
+    }
+    // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
+    // why; the answer is then false.
+    bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
