@@ -1,3 +1,4 @@
+#include "base/handles.h"
 #include "tests/services/company_test_base.h"
 
 namespace {
@@ -18,6 +19,20 @@ protected:
         return items;
     }
 };
+
+std::string messageShown;
+
+LRESULT CALLBACK ConfirmMessageBox(int code, WPARAM wParam, LPARAM lParam) {
+    constexpr int kMessageText = 0xFFFF;
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (sent->message == WM_INITDIALOG) {
+        char text[1024] = "";
+        GetDlgItemTextA(sent->hwnd, kMessageText, text, sizeof text);
+        messageShown = text;
+        PostMessageA(sent->hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 TEST_F(DataStoreTest, ACommitAfterCloseOutlivesTheHost) {
     Store store = OpenStore();
