@@ -176,7 +176,7 @@ TEST_F(Printing, VariantsChooseTextsAndMarksRingOrCoverThem) {
     provider->values = {{1002, "○"}, {1003, "レ"}};
     const PdfPage page = PrintPdf();
     EXPECT_EQ(page.Text(), "乙昭和平成□レ");
-    EXPECT_EQ(page.ringCount, 1);
+    EXPECT_EQ(page.rings.size(), 1u);
 }
 
 TEST_F(Printing, AnUnreadableValueStopsThePrintUnlessItIsANumberBox) {

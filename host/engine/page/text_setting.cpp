@@ -1,6 +1,7 @@
 #include "host/engine/page/text_setting.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <utility>
 
 #include "util/text/mbcs.h"
@@ -142,6 +143,18 @@ std::vector<std::string_view> Characters(std::string_view text) {
     for (; !text.empty(); text.remove_prefix(characters.back().size()))
         characters.push_back(FirstCharMbcs(text));
     return characters;
+}
+
+layout::Rect ExtentOf(const std::vector<TextRun>& runs) {
+    layout::Rect extent{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (const TextRun& run : runs) {
+        const double gaps = (Characters(run.text).size() - 1) * run.spacing;
+        extent.left = std::min(extent.left, run.baseline.x);
+        extent.top = std::min(extent.top, run.baseline.y - kAscent * run.size);
+        extent.right = std::max(extent.right, run.baseline.x + TextWidth(run.text, run.size) + gaps);
+        extent.bottom = std::max(extent.bottom, run.baseline.y + (1 - kAscent) * run.size);
+    }
+    return extent;
 }
 
 std::vector<TextRun> SetText(std::string_view text, const layout::Rect& box, const TextStyle& style) {

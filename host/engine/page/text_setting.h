@@ -27,6 +27,10 @@ std::vector<std::string_view> Characters(std::string_view text);
 
 inline double TextWidth(std::string_view text, double size) { return text.size() * size / 2; }
 
+// Where the runs' characters stand: from the left of the first to the right of the last, and from the top to
+// the bottom of the font's size.
+layout::Rect ExtentOf(const std::vector<TextRun>& runs);
+
 // A text that is too large for the box is made smaller until all of it fits.
 std::vector<TextRun> SetText(std::string_view text, const layout::Rect& box, const TextStyle& style);
 
