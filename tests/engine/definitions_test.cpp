@@ -6,7 +6,7 @@
 #include "host/engine/page/definition.h"
 #include "host/engine/page/text_setting.h"
 #include "host/layout/placement.h"
-#include "tests/engine/fake_add_in.h"
+#include "tests/support/fake_add_in.h"
 #include "util/text/format.h"
 
 namespace {

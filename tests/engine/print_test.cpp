@@ -1,6 +1,6 @@
 #include "host/engine/print_engine.h"
 #include "host/engine/setup/printers.h"
-#include "tests/engine/fake_add_in.h"
+#include "tests/support/fake_add_in.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/temp_folder.h"

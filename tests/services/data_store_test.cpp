@@ -92,6 +92,8 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         {kName, Variant(12), true, VT_BSTR, "12"},
         {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12"},
         {kName, foreign, false, VT_BSTR, "12"},
+        {kPostalCode, Variant("123456789"), true, VT_BSTR, "123456789"},
+        {kPostalCode, Variant("1234567890"), false, VT_BSTR, "123456789"},
     };
     const Store store = OpenStore();
     for (const auto& [key, given, taken, type, text] : cases) {
@@ -99,6 +101,12 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         EXPECT_EQ(Write(store, key, given), taken);
         EXPECT_EQ(Read(store, key).vt, type);
         EXPECT_EQ(Read(store, key).ToText(), text);
+    }
+    // A text's cell is told its length.
+    for (const auto& [key, length] : {std::pair(kName, 96), std::pair(kPostalCode, 9)}) {
+        StoreItemInfo info;
+        ASSERT_TRUE(store->GetItemInfo(&key, &info));
+        EXPECT_EQ(info.length, length);
     }
 }
 

@@ -190,6 +190,30 @@ TEST(Paper, AChosenWordIsRingedAndATickedBoxTickedClearOfTheirText) {
     }
 }
 
+// No text prints smaller than this, in points.
+constexpr double kSmallestSize = 6;
+
+TEST(Paper, ALongTextGoesOntoASecondLineWhereItsBoxHasRoomRatherThanShrinking) {
+    const TestCompany company;
+    std::string business;
+    for (int i = 0; i < 10; ++i) business += "卸売小売";
+    company.Play("answer yes\n open 1\n type 047 " + business + "\n print long.pdf");
+    const PdfPage page = company.Page("long.pdf");
+    EXPECT_THAT(page.Values(), HasSubstr(business));
+    for (const PdfRun& run : page.runs) EXPECT_GE(run.size, kSmallestSize) << run.text;
+}
+
+// Where a box has no room for a second line, the cell takes no more than fits it at the smallest size.
+TEST(Paper, ATextLongerThanItsBoxTakesIsRefusedWithTheLengthItMayHave) {
+    const Reports run = TestCompany().Play(R"(open 1
+        type 010 03
+        type 010 0312345678901
+        echo refused
+        items)");
+    EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("半角11文字")));
+    EXPECT_EQ(run.After("refused").Items()[4009], "03");
+}
+
 TEST(Paper, AnUnwritableTargetGivesAMessageAndNoRecord) {
     const Reports run = TestCompany().Play(kFilled + "print missing\\page.pdf").After("filled");
     EXPECT_THAT(run.Texts("message"), SizeIs(1));

@@ -115,7 +115,9 @@ private:
         ItemAttributes attributes{.fontSize =
                                       static_cast<std::int16_t>(std::lround(points * kTenthsPerPoint))};
         controller_.AdjustItem(id, &attributes);
-        return std::max(int{attributes.fontSize}, 1) / kTenthsPerPoint * kMmPerPoint;
+        // The add-in shrinks a long text without knowing its box, which may have room for a second line.
+        const double smallest = std::min(points * kMmPerPoint, kSmallestSize);
+        return std::max(attributes.fontSize / kTenthsPerPoint * kMmPerPoint, smallest);
     }
 
     // An ellipse through the corners of the word's extent, widened by the gap, is the smallest one when its

@@ -11,6 +11,9 @@ namespace engine {
 
 // The part of a font's size that lies above the baseline.
 inline constexpr double kAscent = 0.87;
+// The smallest size that still reads. A text that would need less moves onto more lines where its box has
+// room for them; the host's lengths see to it that every value of an item then fits.
+inline constexpr double kSmallestSize = 6 * kMmPerPoint;
 
 struct TextStyle {
     double size;
@@ -31,7 +34,8 @@ inline double TextWidth(std::string_view text, double size) { return text.size()
 // the bottom of the font's size.
 layout::Rect ExtentOf(const std::vector<TextRun>& runs);
 
-// A text that is too large for the box is made smaller until all of it fits.
+// A text that is too large for the box is made smaller until all of it fits, and wrapped rather than made
+// smaller than the smallest size when the box is high enough.
 std::vector<TextRun> SetText(std::string_view text, const layout::Rect& box, const TextStyle& style);
 
 }  // namespace engine

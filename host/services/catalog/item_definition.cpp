@@ -22,6 +22,11 @@ bool ListHas(int listId, int code) {
 
 }  // namespace
 
+std::size_t ItemDefinition::TextLimit() const {
+    if (kind != ItemKind::Text && kind != ItemKind::LongText) return 0;
+    return length ? length : kind == ItemKind::Text ? kTextLimit : kLongTextLimit;
+}
+
 int ItemDefinition::ListId() const { return versionQuery ? EditionListOf(versionQuery) : listId; }
 
 std::optional<Value> ItemDefinition::StartValue() const {
@@ -48,8 +53,8 @@ bool ItemDefinition::Admits(const Value& value) const {
         // A selector may hold an edition that is no longer on offer.
         case ItemKind::List:
             return versionQuery ? std::get<int>(value) > 0 : ListHas(listId, std::get<int>(value));
-        case ItemKind::Text: return std::get<std::string>(value).size() <= kTextLimit;
-        case ItemKind::LongText: return std::get<std::string>(value).size() <= kLongTextLimit;
+        case ItemKind::Text:
+        case ItemKind::LongText: return std::get<std::string>(value).size() <= TextLimit();
     }
     return false;
 }
