@@ -22,11 +22,9 @@ constexpr Named<Align> kAligns[] = {
 constexpr Named<VerticalAlign> kVerticalAligns[] = {
     {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
 constexpr Named<bool> kShades[] = {{"shade", true}, {"clear", false}};
-constexpr Named<bool Box::*> kFlags[] = {{"vertical", &Box::vertical},
-                                         {"wrap", &Box::wrap},
-                                         {"oval", &Box::oval},
-                                         {"title", &Box::title},
-                                         {"optional", &Box::optional}};
+constexpr Named<bool Box::*> kFlags[] = {{"vertical", &Box::vertical}, {"wrap", &Box::wrap},
+                                         {"oval", &Box::oval},         {"ring", &Box::ring},
+                                         {"title", &Box::title},       {"optional", &Box::optional}};
 
 using Rules = Sides<std::optional<Rule>>;
 constexpr Named<std::optional<Rule> Rules::*> kSides[] = {

@@ -31,7 +31,7 @@ struct PlacedField {
 };
 
 struct PlacedCell {
-    const Box* box;  // in the sheet: the name, the fixed text, and the flags vertical, wrap and oval
+    const Box* box;  // in the sheet: the name, the fixed text, and the flags vertical, wrap, oval and ring
     Rect rect;
     // A rule between two cells is given once, as a rule with the cell below or to the right.
     Sides<Rule> rules;

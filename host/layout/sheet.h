@@ -58,6 +58,7 @@ struct Box {
     bool vertical = false;
     bool wrap = false;
     bool oval = false;
+    bool ring = false;
     bool title = false;
     bool optional = false;
     Style style;

@@ -2,7 +2,7 @@
 #include "host/engine/page/sheet.h"
 #include "host/engine/windows/preview_control.h"
 #include "suite/commands.h"
-#include "tests/engine/fake_add_in.h"
+#include "tests/support/fake_add_in.h"
 
 namespace {
 

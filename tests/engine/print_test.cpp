@@ -1,6 +1,6 @@
 #include "host/engine/print_engine.h"
 #include "host/engine/setup/printers.h"
-#include "tests/engine/fake_add_in.h"
+#include "tests/support/fake_add_in.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/temp_folder.h"
@@ -176,7 +176,7 @@ TEST_F(Printing, VariantsChooseTextsAndMarksRingOrCoverThem) {
     provider->values = {{1002, "○"}, {1003, "レ"}};
     const PdfPage page = PrintPdf();
     EXPECT_EQ(page.Text(), "乙昭和平成□レ");
-    EXPECT_EQ(page.ringCount, 1);
+    EXPECT_EQ(page.rings.size(), 1u);
 }
 
 TEST_F(Printing, AnUnreadableValueStopsThePrintUnlessItIsANumberBox) {

@@ -1,7 +1,7 @@
 #include "base/handles.h"
 #include "host/engine/store/format_list.h"
 #include "host/engine/store/settings_store.h"
-#include "tests/engine/fake_add_in.h"
+#include "tests/support/fake_add_in.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
 

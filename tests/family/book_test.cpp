@@ -82,6 +82,23 @@ TEST_F(BookTest, TheStateOfAnItemDecidesItsCellAndWhetherAWriteCounts) {
     }
 }
 
+TEST_F(BookTest, ATextCellTakesNoMoreBytesThanTheStoreHoldsForIt) {
+    const struct {
+        ItemKind kind;
+        int length, limit;
+    } cases[] = {{ItemKind::Text, 0, 96},
+                 {ItemKind::Text, 11, 11},
+                 {ItemKind::Text, 200, 96},
+                 {ItemKind::LongText, 0, 240},
+                 {ItemKind::LongText, 120, 120}};
+    for (const auto& [kind, length, limit] : cases) {
+        item.info = {.kind = kind, .state = ItemState::Editable, .length = length};
+        ItemValueInfo info;
+        ASSERT_TRUE(book.GetItemInfo(kItem, 0, &info));
+        EXPECT_EQ(info.textLimit, limit) << length;
+    }
+}
+
 TEST_F(BookTest, AnUnknownKindOrStateFailsTheRead) {
     item.info.kind = static_cast<ItemKind>(7);
     EXPECT_FALSE(ReadBookItem(book, kItem));

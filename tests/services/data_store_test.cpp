@@ -96,6 +96,8 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         {kName, Variant(12), true, VT_BSTR, "12"},
         {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12", "半角96文字"},
         {kName, foreign, false, VT_BSTR, "12", "使用できない文字"},
+        {kPostalCode, Variant("123456789"), true, VT_BSTR, "123456789"},
+        {kPostalCode, Variant("1234567890"), false, VT_BSTR, "123456789", "半角9文字"},
     };
     const Store store = OpenStore();
     for (const auto& [key, given, taken, type, text, why] : cases) {
@@ -107,6 +109,12 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         if (!taken) {
             EXPECT_THAT(ErrorText(store), HasSubstr(why));
         }
+    }
+    // A text's cell is told its length.
+    for (const auto& [key, length] : {std::pair(kName, 96), std::pair(kPostalCode, 9)}) {
+        StoreItemInfo info;
+        ASSERT_TRUE(store->GetItemInfo(&key, &info));
+        EXPECT_EQ(info.length, length);
     }
 }
 

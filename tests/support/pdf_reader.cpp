@@ -1,6 +1,7 @@
 #include "tests/support/pdf_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "util/text/mbcs.h"
@@ -32,7 +33,26 @@ PdfRule ReadRule(const std::string& line, double pageHeight) {
             height * kMmPerPoint};
 }
 
+// "thickness w", the right end "m", then four curves, of which the first ends at the bottom.
+PdfRing ReadRing(const std::string& line, double pageHeight) {
+    double thickness = 0, right = 0, middle = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, x = 0, bottom = 0;
+    std::sscanf(line.c_str(), "%lf w %lf %lf m %lf %lf %lf %lf %lf %lf c", &thickness, &right, &middle, &x1,
+                &y1, &x2, &y2, &x, &bottom);
+    return {x * kMmPerPoint, pageHeight - middle * kMmPerPoint, (right - x) * kMmPerPoint,
+            std::abs(middle - bottom) * kMmPerPoint};
+}
+
 }  // namespace
+
+bool PdfRing::Holds(const PdfRun& run, double room) const {
+    constexpr double kAscent = 0.87;  // of the size, above the baseline
+    const double top = run.y - kAscent * run.size * kMmPerPoint;
+    const double bottom = run.y + (1 - kAscent) * run.size * kMmPerPoint;
+    const auto reach = [room](double low, double high, double middle, double radius) {
+        return std::max(std::abs(low - room - middle), std::abs(high + room - middle)) / radius;
+    };
+    return std::hypot(reach(run.x, run.right, x, width), reach(top, bottom, y, height)) <= 1;
+}
 
 const PdfRun* PdfPage::Find(std::string_view text) const {
     const auto run = std::ranges::find(runs, text, &PdfRun::text);
@@ -64,7 +84,7 @@ PdfPage ReadPdf(const std::string& bytes) {
         const std::string line = bytes.substr(at, bytes.find('\n', at) - at);
         if (line.ends_with(" rg")) colored = !line.starts_with("0.000 0.000 0.000");
         if (line.ends_with(" re f")) page.rules.push_back(ReadRule(line, page.height));
-        if (line.ends_with(" c s")) ++page.ringCount;
+        if (line.ends_with(" c s")) page.rings.push_back(ReadRing(line, page.height));
         if (line.starts_with("BT ")) page.runs.push_back(ReadRun(line, page.height, colored));
     }
     return page;

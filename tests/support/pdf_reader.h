@@ -22,10 +22,21 @@ struct PdfRule {
     double height;
 };
 
+struct PdfRing {
+    double x;  // of the centre
+    double y;
+    double width;  // the two radii
+    double height;
+
+    // Whether the run's characters, from the top to the bottom of their size, lie inside the ring with this
+    // much room to spare.
+    bool Holds(const PdfRun& run, double room) const;
+};
+
 struct PdfPage {
     double width = 0;  // 0 when the bytes are no whole PDF
     double height = 0;
-    int ringCount = 0;
+    std::vector<PdfRing> rings;
     std::vector<PdfRule> rules;
     std::vector<PdfRun> runs;
 

@@ -8,6 +8,7 @@
 #include "base/handles.h"
 #include "forms/common/form_tables.h"
 #include "forms/form_list.h"
+#include "host/services/catalog/form_catalog.h"
 #include "tests/support/replay_run.h"
 #include "tests/system/contract_exceptions.h"
 #include "util/system/resource_module.h"
@@ -81,9 +82,13 @@ protected:
         const auto holdsItem = [item](const NumberRun& run) {
             return item >= run.firstItem && item <= run.lastItem;
         };
-        const bool number =
-            std::ranges::any_of(form_.print.numbers, holdsItem) || FieldsOf(item, round).empty();
-        return number ? std::to_string(10 + (item + 7 * ordinal) % 89) : Format("表%d-%d", item, ordinal);
+        const std::string text = Format("表%d-%d", item, ordinal);
+        // A box on paper may take fewer bytes, such as a postal code's.
+        const services::ItemDefinition* kept = items_.Find(item);
+        const bool number = std::ranges::any_of(form_.print.numbers, holdsItem) ||
+                            FieldsOf(item, round).empty() ||
+                            (kept && kept->TextLimit() && kept->TextLimit() < text.size());
+        return number ? std::to_string(10 + (item + 7 * ordinal) % 89) : text;
     }
 
     std::string EnterSteps(Round& round, int ordinal) const {
@@ -213,6 +218,8 @@ protected:
     }
 
     const TodokedeFormInfo& form_ = *GetParam()->info;
+    const services::FormDefinition& items_ = *services::FindForm(
+        [this](const services::FormDefinition& each) { return each.entry.number == form_.number; });
     const ContractExceptions exceptions_ = ExceptionsOf(form_.number);
     const TestCompany company_;
 };

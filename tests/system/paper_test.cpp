@@ -4,6 +4,7 @@
 #include "base/win32.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/replay_run.h"
+#include "util/text/format.h"
 
 namespace {
 
@@ -137,6 +138,80 @@ TEST(Paper, OptionsAndAlignmentMoveThePageAndAreRemembered) {
     ASSERT_TRUE(before.Find("812,345,678") && after.Find("812,345,678"));
     EXPECT_NEAR(after.Find("812,345,678")->x - before.Find("812,345,678")->x, 2.5, 0.05);
     EXPECT_GT(after.Find("812,345,678")->y, before.Find("812,345,678")->y);
+}
+
+constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kAscent = 0.87;  // of a font's size, above the baseline
+
+// A run's characters, from the top to the bottom of their size, lie inside the box's with this much to spare.
+bool Inside(const PdfRun& run, const PdfRun& box, double spare) {
+    const auto top = [](const PdfRun& each) { return each.y - kAscent * each.size * kMmPerPoint; };
+    const auto bottom = [](const PdfRun& each) { return each.y + (1 - kAscent) * each.size * kMmPerPoint; };
+    return run.x >= box.x + spare && run.right <= box.right - spare && top(run) >= top(box) + spare &&
+           bottom(run) <= bottom(box) - spare;
+}
+
+// One chosen word of each form that the marks were seen wrong on, and the box of each statement ticked.
+TEST(Paper, AChosenWordIsRingedAndATickedBoxTickedClearOfTheirText) {
+    const struct {
+        const char* form;
+        const char* chosen;  // set steps
+        const char* word;    // that the ring holds; empty where a box is ticked
+    } cases[] = {
+        {"1", "set 4057 1", "事業開始"},      {"4", "set 4610 2", "吸収合併"},
+        {"4", "set 4623 4", "吸収分割"},      {"8", "set 5421 2", "吸収合併"},
+        {"13", "set 6306 0", "選択"},         {"13", "set 6306 1", "変更"},
+        {"2", "set 4249 4\n set 4248 1", ""}, {"24", "set 7042 1", ""},
+    };
+    constexpr double kRoom = 0.2;
+    constexpr double kBoxEdge = 0.12;  // of the size of a "□", taken by its rules
+    const TestCompany company;
+    std::string steps = "answer yes\n";
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        steps += Format("%s\n open %s\n print %d.pdf\n close\n", cases[i].chosen, cases[i].form, i);
+    }
+    company.Play(steps);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& row = cases[i];
+        const PdfPage page = company.Page(Format("%d.pdf", i));
+        if (*row.word) {
+            const PdfRun* word = page.Find(row.word);
+            ASSERT_TRUE(word) << "form " << row.form;
+            const auto holds = [&](const PdfRing& ring) { return ring.Holds(*word, kRoom); };
+            EXPECT_TRUE(std::ranges::any_of(page.rings, holds)) << "form " << row.form << ": " << row.word;
+        } else {
+            const PdfRun* tick = page.Find("レ");
+            ASSERT_TRUE(tick) << "form " << row.form;
+            const auto holds = [&](const PdfRun& box) {
+                return box.text == "□" && Inside(*tick, box, kBoxEdge * box.size * kMmPerPoint);
+            };
+            EXPECT_TRUE(std::ranges::any_of(page.runs, holds)) << "form " << row.form;
+        }
+    }
+}
+
+// No text prints smaller than this, in points.
+constexpr double kSmallestSize = 6;
+
+TEST(Paper, ALongTextGoesOntoASecondLineWhereItsBoxHasRoomRatherThanShrinking) {
+    const TestCompany company;
+    std::string business;
+    for (int i = 0; i < 10; ++i) business += "卸売小売";
+    company.Play("answer yes\n open 1\n type 047 " + business + "\n print long.pdf");
+    const PdfPage page = company.Page("long.pdf");
+    EXPECT_THAT(page.Values(), HasSubstr(business));
+    for (const PdfRun& run : page.runs) EXPECT_GE(run.size, kSmallestSize) << run.text;
+}
+
+// Where a box has no room for a second line, the cell takes no more than fits it at the smallest size.
+TEST(Paper, ATextLongerThanItsBoxTakesIsRefusedWithTheLengthItMayHave) {
+    const Reports run = TestCompany().Play(R"(open 1
+        type 010 03
+        type 010 0312345678901
+        echo refused
+        items)");
+    EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("半角11文字")));
+    EXPECT_EQ(run.After("refused").Items()[4009], "03");
 }
 
 TEST(Paper, AnUnwritableTargetGivesAMessageAndNoRecord) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "host/common/host_files.h"
 #include "host/engine/page/bundle.h"
@@ -23,10 +24,13 @@ constexpr COLORREF kGovernmentTint = RGB(225, 243, 235);
 constexpr double kFooterHeight = 6;
 constexpr double kFooterSize = 8 * kMmPerPoint;
 constexpr double kTenthsPerPoint = 10;
-constexpr double kRingGap = 0.8;
-constexpr double kRingWidening = 1.15;  // an ellipse narrows towards the corners of the text
-constexpr double kRingThickness = 0.25;
 constexpr std::string_view kRingMark = "○";
+constexpr double kRingThickness = 0.25;
+// From the corners of the word to the middle of the ring, and from the ring to the edges of its cell.
+constexpr double kRingGap = 0.5;
+constexpr double kRingMargin = 0.6;
+// Of the size of the box that a tick goes in.
+constexpr double kTickScale = 0.6;
 
 class Composer {
 public:
@@ -74,13 +78,17 @@ private:
         }
         style.face = Face::Gothic;
         style.color = kBlack;
+        // A choice that the template makes is ringed on every format, as a chosen value is.
+        if (cell.box->ring && !caption.empty()) AddRing(caption, cell.rect);
         for (const layout::PlacedField& field : cell.fields) {
             const std::string text = ReadField(field.id, cell.box->optional);
             style.size = FittedSize(field.id, cell.fontSize);
-            if (text == kRingMark && !caption.empty()) {
-                AddRing(caption);
-            } else {
+            if (caption.empty()) {
                 Add(SetText(text, field.rect, style));
+            } else if (text == kRingMark) {
+                AddRing(caption, cell.rect);
+            } else {
+                AddTick(text, caption, style);
             }
         }
     }
@@ -107,21 +115,41 @@ private:
         ItemAttributes attributes{.fontSize =
                                       static_cast<std::int16_t>(std::lround(points * kTenthsPerPoint))};
         controller_.AdjustItem(id, &attributes);
-        return std::max(int{attributes.fontSize}, 1) / kTenthsPerPoint * kMmPerPoint;
+        // The add-in shrinks a long text without knowing its box, which may have room for a second line.
+        const double smallest = std::min(points * kMmPerPoint, kSmallestSize);
+        return std::max(attributes.fontSize / kTenthsPerPoint * kMmPerPoint, smallest);
     }
 
-    void AddRing(const std::vector<TextRun>& caption) {
-        const TextRun& first = caption.front();
-        const TextRun& last = caption.back();
-        const double top = first.baseline.y - kAscent * first.size;
-        const double bottom = last.baseline.y + (1 - kAscent) * last.size;
-        const double right = last.baseline.x + TextWidth(last.text, last.size);
-        const double halfHeight = (bottom - top) / 2;
-        result_.page.rings.push_back(
-            {{(first.baseline.x + right) / 2, top + halfHeight},
-             {std::max((right - first.baseline.x) / 2 * kRingWidening, halfHeight) + kRingGap,
-              halfHeight + kRingGap},
-             kRingThickness});
+    // An ellipse through the corners of the word's extent, widened by the gap, is the smallest one when its
+    // axes are those of the extent times the square root of two. Where that leaves the cell, the ring
+    // keeps to the cell's height or width and takes what the other axis then needs.
+    void AddRing(const std::vector<TextRun>& word, const layout::Rect& cell) {
+        const layout::Rect extent = ExtentOf(word);
+        const Point center{(extent.left + extent.right) / 2, (extent.top + extent.bottom) / 2};
+        const double halfWidth = extent.Width() / 2 + kRingGap;
+        const double halfHeight = extent.Height() / 2 + kRingGap;
+        const double roomAcross = std::min(center.x - cell.left, cell.right - center.x) - kRingMargin;
+        const double roomDown = std::min(center.y - cell.top, cell.bottom - center.y) - kRingMargin;
+        const auto other = [](double half, double otherHalf, double otherRadius) {
+            return half / std::sqrt(1 - otherHalf * otherHalf / (otherRadius * otherRadius));
+        };
+        Extent radii{std::numbers::sqrt2 * halfWidth, std::numbers::sqrt2 * halfHeight};
+        if (radii.height > roomDown && roomDown > halfHeight) {
+            radii = {other(halfWidth, halfHeight, roomDown), roomDown};
+        } else if (radii.width > roomAcross && roomAcross > halfWidth) {
+            radii = {roomAcross, other(halfHeight, halfWidth, roomAcross)};
+        }
+        result_.page.rings.push_back({center, radii, kRingThickness});
+    }
+
+    // Inside the box that the text draws, such as "□", and clear of its edges.
+    void AddTick(const std::string& text, const std::vector<TextRun>& box, TextStyle style) {
+        style.size = box.front().size * kTickScale;
+        style.align = layout::Align::Center;
+        style.verticalAlign = layout::VerticalAlign::Middle;
+        style.padding = 0;
+        style.wrap = style.vertical = false;
+        Add(SetText(text, ExtentOf(box), style));
     }
 
     // Below the form, so that the form keeps its place with or without them.

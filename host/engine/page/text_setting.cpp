@@ -1,6 +1,9 @@
 #include "host/engine/page/text_setting.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "util/text/mbcs.h"
@@ -80,20 +83,41 @@ void AddLine(std::vector<TextRun>& runs, std::string_view line, TextRun run) {
     }
 }
 
+// The largest size up to this one at which every line fits the room.
+double FittingSize(const Lines& lines, double size, double width, double height) {
+    size = std::min(size, height / Depth(lines, 1));
+    for (std::string_view line : lines) {
+        // The blanks that pad a number are no reason to shrink it.
+        while (line.starts_with(' ') && TextWidth(line, size) > width) line.remove_prefix(1);
+        if (!line.empty()) size = std::min(size, width / TextWidth(line, 1));
+    }
+    return size;
+}
+
+// Lines broken to fit the width, at the largest size down to the smallest at which they fit the height.
+std::optional<std::pair<Lines, double>> WrapToFit(const Lines& lines, double size, double smallest,
+                                                  double width, double height) {
+    const auto wrapped = [&] { return Wrap(lines, static_cast<std::size_t>(2 * width / size)); };
+    while (size > smallest && Depth(wrapped(), size) > height)
+        size = std::max(size * kWrapShrinkStep, smallest);
+    if (Depth(wrapped(), size) > height) return std::nullopt;
+    return std::pair(wrapped(), size);
+}
+
 std::vector<TextRun> SetAcross(Lines lines, const layout::Rect& box, const TextStyle& style) {
     const double width = std::max(box.Width() - 2 * style.padding, kSmallestRoom);
     const double height = std::max(box.Height() - 2 * kClearance, kSmallestRoom);
     double size = style.size;
     if (style.wrap) {
-        const auto wrapped = [&] { return Wrap(lines, static_cast<std::size_t>(2 * width / size)); };
-        while (Depth(wrapped(), size) > height) size *= kWrapShrinkStep;
-        lines = wrapped();
+        std::tie(lines, size) = *WrapToFit(lines, size, /*smallest=*/0, width, height);
+    } else if (FittingSize(lines, size, width, height) < kSmallestSize) {
+        // A box with room for more lines takes the text on them rather than in a size nobody can read.
+        if (auto wrapped = WrapToFit(lines, size, kSmallestSize, width, height))
+            std::tie(lines, size) = *wrapped;
     }
-    size = std::min(size, height / Depth(lines, 1));
+    size = FittingSize(lines, size, width, height);
     for (std::string_view& line : lines) {
-        // The blanks that pad a number are no reason to shrink it.
         while (line.starts_with(' ') && TextWidth(line, size) > width) line.remove_prefix(1);
-        if (!line.empty()) size = std::min(size, width / TextWidth(line, 1));
     }
 
     std::vector<TextRun> runs;
@@ -142,6 +166,18 @@ std::vector<std::string_view> Characters(std::string_view text) {
     for (; !text.empty(); text.remove_prefix(characters.back().size()))
         characters.push_back(FirstCharMbcs(text));
     return characters;
+}
+
+layout::Rect ExtentOf(const std::vector<TextRun>& runs) {
+    layout::Rect extent{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (const TextRun& run : runs) {
+        const double gaps = (Characters(run.text).size() - 1) * run.spacing;
+        extent.left = std::min(extent.left, run.baseline.x);
+        extent.top = std::min(extent.top, run.baseline.y - kAscent * run.size);
+        extent.right = std::max(extent.right, run.baseline.x + TextWidth(run.text, run.size) + gaps);
+        extent.bottom = std::max(extent.bottom, run.baseline.y + (1 - kAscent) * run.size);
+    }
+    return extent;
 }
 
 std::vector<TextRun> SetText(std::string_view text, const layout::Rect& box, const TextStyle& style) {

@@ -15,6 +15,8 @@ public:
     // Takes the next word only when it is this one.
     bool Take(std::string_view word);
     std::string Word();
+    // Whether the next word starts with a digit.
+    bool AtNumber() const { return !rest_.empty() && rest_[0] >= '0' && rest_[0] <= '9'; }
     // Decimal, or hexadecimal after "0x".
     int Integer() { return IntegerOf(Word()); }
     int IntegerOf(std::string_view word) const;

@@ -20,7 +20,15 @@ constexpr std::pair<std::string_view, ItemKind> kPlainKinds[] = {
 
 ItemDefinition ReadKind(DataLine& line) {
     for (const auto& [name, kind] : kPlainKinds) {
-        if (line.Take(name)) return {.kind = kind};
+        if (!line.Take(name)) continue;
+        ItemDefinition item{.kind = kind};
+        if ((kind == ItemKind::Text || kind == ItemKind::LongText) && line.AtNumber()) {
+            const int length = line.Integer();
+            if (length <= 0 || static_cast<std::size_t>(length) > item.TextLimit())
+                line.Fail("長さが種類に合いません。");
+            item.length = length;
+        }
+        return item;
     }
     ItemDefinition item{.kind = ItemKind::List};
     if (line.Take("list")) {

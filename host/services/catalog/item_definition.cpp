@@ -23,6 +23,11 @@ bool ListHas(int listId, int code) {
 
 }  // namespace
 
+std::size_t ItemDefinition::TextLimit() const {
+    if (kind != ItemKind::Text && kind != ItemKind::LongText) return 0;
+    return length ? length : kind == ItemKind::Text ? kTextLimit : kLongTextLimit;
+}
+
 int ItemDefinition::ListId() const { return versionQuery ? EditionListOf(versionQuery) : listId; }
 
 std::optional<Value> ItemDefinition::StartValue() const {
@@ -49,8 +54,8 @@ bool ItemDefinition::Admits(const Value& value) const {
         // A selector may hold an edition that is no longer on offer.
         case ItemKind::List:
             return versionQuery ? std::get<int>(value) > 0 : ListHas(listId, std::get<int>(value));
-        case ItemKind::Text: return std::get<std::string>(value).size() <= kTextLimit;
-        case ItemKind::LongText: return std::get<std::string>(value).size() <= kLongTextLimit;
+        case ItemKind::Text:
+        case ItemKind::LongText: return std::get<std::string>(value).size() <= TextLimit();
     }
     return false;
 }
@@ -71,7 +76,7 @@ std::string ItemDefinition::Refusal(const std::optional<Value>& converted) const
         case ItemKind::LongText: {
             if (!converted)
                 return "使用できない文字が含まれています。シフトJISにある文字で入力してください。";
-            const int limit = static_cast<int>(kind == ItemKind::Text ? kTextLimit : kLongTextLimit);
+            const int limit = static_cast<int>(TextLimit());
             return Format("文字数が多すぎます。全角%d文字（半角%d文字）以内で入力してください。", limit / 2,
                           limit);
         }

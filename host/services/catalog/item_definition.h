@@ -12,11 +12,14 @@ inline constexpr std::size_t kLongTextLimit = 240;
 
 struct ItemDefinition {
     ItemKind kind = ItemKind::Text;
+    std::size_t length = 0;  // of a text whose box on paper holds fewer bytes than the kind; else 0
     int listId = 0;
     int versionQuery = 0;  // only a form's selector has one
     std::optional<Value> start;
 
     int ListId() const;
+    // The bytes that a text may have; 0 for other kinds.
+    std::size_t TextLimit() const;
     // What the item holds while nothing is stored.
     std::optional<Value> StartValue() const;
     // The value in the type of the item's kind; nothing when it has no such form.

@@ -88,8 +88,10 @@ int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
     if (!CanRead(key) || !info) return 0;
     return Guard([&] {
         const ItemDefinition& item = *form_.Find(key->item);
-        // The add-in asks of a length only whether there is one: that holds the cell to its digits.
-        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = 1};
+        // A text's cell takes as many bytes as the length; of any other kind, the add-in asks only whether
+        // there is a length, which holds the cell to its digits.
+        const int length = item.TextLimit() ? static_cast<int>(item.TextLimit()) : 1;
+        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = length};
         return 1;
     });
 }

@@ -22,20 +22,17 @@ TEST(Form12, AnEmptyEraPrintsNothing) {
 TEST(Form13, TheRingInTheTitleFollowsTheKindOfFiling) {
     const TestCompany company;
     company.Play("answer yes\n open 13\n print 0.pdf\n choose 407 1\n print 1.pdf");
-    const auto ringedWord = [&](const char* file) {
+    const auto ringedWord = [&](const char* file) -> std::string {
         const PdfPage page = company.Page(file);
-        const PdfRun* election = page.Find("選択");
-        const PdfRun* change = page.Find("変更");
-        if (!election || !change) return "";
-        // The ring is made of dots, and nothing else is drawn above the words.
-        double top = page.height;
-        for (const PdfRule& dot : page.rules) {
-            if (dot.left > election->x && dot.left < election->right) top = std::min(top, dot.top);
+        for (const char* word : {"選択", "変更"}) {
+            const PdfRun* run = page.Find(word);
+            const auto holds = [run](const PdfRing& ring) { return ring.Holds(*run, /*room=*/0); };
+            if (run && std::ranges::any_of(page.rings, holds)) return word;
         }
-        return top < election->y ? "選択" : top < change->y ? "変更" : "";
+        return "";
     };
-    EXPECT_STREQ(ringedWord("0.pdf"), "選択");
-    EXPECT_STREQ(ringedWord("1.pdf"), "変更");
+    EXPECT_EQ(ringedWord("0.pdf"), "選択");
+    EXPECT_EQ(ringedWord("1.pdf"), "変更");
 }
 
 TEST(Form14, AClosingDateAfterHeiseiAsksForNoPersonalNumber) {
