@@ -8,6 +8,7 @@ enum : int {
     NoPersonalNumberQuestion = 315,
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
+    PersonalNumberUnreadable = 350,
     CaptionPattern = 321,    // takes the return status and the title
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,

@@ -54,8 +54,8 @@ const Case kCases[] = {
     {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save"},
 
     {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
-    {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "number",
-     "個人番号が登録されていません"},
+    {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "preview print",
+     "個人番号を読み込めない"},
     {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note"},
     {"NoUsageLog", NoClass(kUsageLogClass), Start, "log"},
     {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log"},

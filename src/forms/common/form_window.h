@@ -33,7 +33,6 @@ protected:
                        INPKitCell* cell) override;
     void AdjustItemValueInfo(int item, ItemValueInfo& info) override;
     int ScreenCode() const override { return form_.formCode; }
-    bool GivesPersonalNumber() const override;
     void Print() override;
     void PrintPreview() override;
 
@@ -69,6 +68,7 @@ private:
     // True when the user declined.
     bool ConfirmFormVersion();
     bool PassesNumberCheck();
+    bool MayPrintPersonalNumber() const;
     int RunPrintDialog(PrintInfoManager& manager, HMODULE engineModule);
     void RunPrintJob(PrintInfoManager& manager);
     void HandOverTo(int commandId);
