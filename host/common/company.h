@@ -34,7 +34,8 @@ struct ICompany : IUnknown {
     static constexpr IID kIid = Guid("{5D0B7A31-6C1E-4F52-9A47-1E83C2B6D605}");
 
     // Makes the folder this process's company until the object is released; a missing or empty one
-    // starts as the sample corporation. It is refused while another process has it open.
+    // starts as the sample corporation. It is refused while another process has it open, and whenever its
+    // lock cannot be taken.
     virtual Problem Open(const std::wstring& folder) = 0;
     // The folder of the open company, asked of any object of this class; empty when none is open.
     virtual std::wstring Folder() = 0;
@@ -60,6 +61,11 @@ struct ICompany : IUnknown {
     virtual Problem SetItem(int item, const std::string& text) = 0;
     // Every item of the form that holds a value, committed or not, in the order of their numbers.
     virtual std::vector<ItemText> Items(const std::string& formNumber) = 0;
+    // The forms whose edits wait to be saved: those of an open form, and those that a form could not save
+    // as it closed. In the order of their numbers.
+    virtual std::vector<FormEntry> UnsavedForms() = 0;
+    // Writes every such form that can be written, as it stands; the others keep their edits.
+    virtual void SaveForms() = 0;
 
     // For this process only: the answer to a version query, and the tax data's date as a serial day.
     virtual void SetVersionCase(int query, int versionCase) = 0;

@@ -8,8 +8,15 @@ enum : int {
     NoPersonalNumberQuestion = 315,
     NoCorporateNumberQuestion = 316,
     PersonalNumberNotice = 317,
+    CaptionPattern = 321,  // takes the return status and the title
+    NotSaved = 330,        // takes the title
+    WriteRefused = 331,
+    UsageRecordNotWritten = 340,
+    PrintNoteNotWritten = 341,
     PersonalNumberUnreadable = 350,
-    CaptionPattern = 321,    // takes the return status and the title
+    UnsignedNumber = 360,
+    UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
+    EntryNotStored = 362,
     EditionQuestion = 4101,  // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,

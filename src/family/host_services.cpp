@@ -70,8 +70,9 @@ ComPtr<IBaseInfoNoteWriter> CreateBaseInfoNoteWriter() {
 
 ComPtr<IUsageLog> CreateUsageLog() { return CreateComObject<IUsageLog>(kUsageLogClass); }
 
-void LogScreenUsage(int formCode) {
-    if (const auto log = CreateUsageLog()) log->LogScreen(formCode);
+bool LogScreenUsage(int formCode) {
+    const auto log = CreateUsageLog();
+    return !log || log->LogScreen(formCode);
 }
 
 std::string GetExeFolder() { return ISplitPath(GetModulePath(/*module=*/nullptr)).Folder(); }

@@ -29,7 +29,8 @@ bool IsRefundReturn(int dataSetId = kCurrentDataSet);
 ComPtr<IBaseInfoReader> CreateBaseInfoReader();
 ComPtr<IBaseInfoNoteWriter> CreateBaseInfoNoteWriter();
 ComPtr<IUsageLog> CreateUsageLog();
-void LogScreenUsage(int formCode);
+// False when the log refused the record; true also when there is no log to write to.
+bool LogScreenUsage(int formCode);
 
 // The folder of the host's executable, with its closing separator.
 std::string GetExeFolder();

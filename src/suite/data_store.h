@@ -83,5 +83,6 @@ struct ITodokedeDataStore : IUnknown {
     virtual int __stdcall GetStatus() = 0;
     virtual int __stdcall GetNotice(StoreNotice* notice) = 0;
     virtual int __stdcall Close() = 0;
+    // Why Open or Commit failed, in words for the user.
     virtual int __stdcall GetErrorText(BSTR* text) = 0;
 };

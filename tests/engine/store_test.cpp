@@ -2,6 +2,7 @@
 #include "host/engine/store/format_list.h"
 #include "host/engine/store/settings_store.h"
 #include "tests/engine/fake_add_in.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST(SettingsStore, KeepsEachRecordUnderItsOwnKeyAndCompany) {
     EXPECT_EQ(CountFormats(*OpenStore(otherCompany), kPlain.format), 0);
 }
 
-TEST(SettingsStore, ADamagedRecordCountsAsNotStored) {
+// The listing finds no format in it, and a load or a save sets it aside and tells the user.
+TEST(SettingsStore, ADamagedRecordCountsAsNotStoredAndIsKept) {
     const TempFolder company;
     const auto store = OpenStore(company);
     PrintLayoutBlock layout{};
@@ -58,12 +60,29 @@ TEST(SettingsStore, ADamagedRecordCountsAsNotStored) {
     std::string flipped = whole;
     flipped.at(500) ^= 1;
 
+    MessageBoxes boxes;
     for (const std::string& damaged : {flipped, whole.substr(0, 500), std::string()}) {
-        WriteBytes(path, damaged);
-        EXPECT_FALSE(store->LoadLayout(&kPlain, &layout));
-        EXPECT_EQ(CountFormats(*store, kPlain.format), 0);
-        EXPECT_TRUE(store->SaveLayout(&kPlain, &layout) && store->LoadLayout(&kPlain, &layout));
+        for (const bool loaded : {true, false}) {
+            WriteBytes(path, damaged);
+            EXPECT_EQ(CountFormats(*store, kPlain.format), 0);
+            if (loaded) {
+                EXPECT_FALSE(store->LoadLayout(&kPlain, &layout));
+            }
+            EXPECT_TRUE(store->SaveLayout(&kPlain, &layout) && store->LoadLayout(&kPlain, &layout));
+            EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+        }
     }
+    EXPECT_THAT(boxes.texts, testing::Each(testing::AllOf(testing::HasSubstr("「Todokede4」"),
+                                                          testing::HasSubstr(found.cFileName))));
+    EXPECT_EQ(boxes.texts.size(), 6u);
+
+    // A damaged record that cannot be set aside is not written over.
+    WriteBytes(path, flipped);
+    ASSERT_TRUE(DeleteFileA((path + ".damaged").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((path + ".damaged").c_str(), nullptr));
+    WriteBytes(path + ".damaged\\in the way", "");
+    EXPECT_FALSE(store->SaveLayout(&kPlain, &layout));
+    EXPECT_EQ(ReadBytes(path), flipped);
 }
 
 TEST(SettingsStore, DoesNotOpenWithoutACompany) { EXPECT_EQ(MakeCom<engine::SettingsStore>(L"")->Open(), 0); }

@@ -149,6 +149,43 @@ TEST_F(BookTest, AFailedOpenLeavesItClosedAndTellsWhyOnce) {
     EXPECT_FALSE(book.TakeLastError(&code, text.Put()));
 }
 
+TEST_F(BookTest, AFailedSaveTellsWhyOnce) {
+    struct Row {
+        bool writable;
+        bool commits;
+        BookError code;
+        const char* text;
+    };
+    for (const Row& row : {Row{false, true, BookError::WriteRefused, ""},
+                           Row{true, false, BookError::Store, "壊れています"}}) {
+        book.writable = store.commits = true;
+        ASSERT_TRUE(book.Open(AccessMode::Edit, 1));
+        Write(1);
+        book.writable = row.writable;
+        store.commits = row.commits;
+        EXPECT_FALSE(book.Close());
+        int code = 0;
+        Bstr text;
+        EXPECT_TRUE(book.TakeLastError(&code, text.Put()));
+        EXPECT_EQ(code, static_cast<int>(row.code));
+        EXPECT_EQ(text.Text(), row.text);
+        EXPECT_FALSE(book.TakeLastError(&code, text.Put()));
+    }
+}
+
+TEST_F(BookTest, AWriteThatTheStoreRefusesKeepsItsReasonForTheWindow) {
+    item.value = Variant(7);
+    store.refusesWrites = true;
+    EXPECT_FALSE(Write(1));
+    EXPECT_EQ(item.value.ToInt(), 7);
+    EXPECT_THAT(collector.items, testing::IsEmpty());
+    int code = 0;
+    Bstr text;
+    EXPECT_TRUE(book.TakeLastError(&code, text.Put()));
+    EXPECT_EQ(text.Text(), "壊れています");
+    EXPECT_FALSE(book.TakeLastError(&code, text.Put()));
+}
+
 TEST_F(BookTest, AnImportFillsReportsAndSavesThePairs) {
     const StandIn noProgress(kCommonServicesClass, nullptr);
     EXPECT_TRUE(book.ImportAndSave(&collector));

@@ -111,13 +111,13 @@ TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {
     EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("company.dat"));
 }
 
-TEST_F(CompanyTest, AFolderThatTakesNoLockFileStillOpensForReading) {
-    ASSERT_EQ(company_->SetItem(kName.item, "見本"), "");
+TEST_F(CompanyTest, ALockThatCannotBeTakenKeepsTheCompanyClosed) {
     company_.Reset();
     ASSERT_TRUE(DeleteFileA((folder_ / "company.lock").c_str()));
     ASSERT_TRUE(CreateDirectoryA((folder_ / "company.lock").c_str(), nullptr));
-    Restart();
-    EXPECT_EQ(Read(OpenStore(), kName).ToText(), "見本");
+    company_ = CreateComObject<ICompany>(kCompanyClass);
+    EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("別のプログラム"));
+    EXPECT_EQ(company_->Folder(), L"");
 }
 
 }  // namespace

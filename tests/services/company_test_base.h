@@ -58,6 +58,12 @@ protected:
         return store->SetValue(&key, &value);
     }
 
+    static std::string ErrorText(const Store& store) {
+        Bstr text;
+        store->GetErrorText(text.Put());
+        return text.Text();
+    }
+
     std::string FormFile() const { return folder_ / "form_10_3.dat"; }
 
     TempFolder folder_;

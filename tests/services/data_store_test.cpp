@@ -3,6 +3,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -77,28 +78,35 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         bool taken;
         VARTYPE type;
         std::string text;
+        const char* why = "";  // in the error text of a refused write
     } cases[] = {
         {kYear, Variant("29"), true, VT_R8, "29"},
-        {kYear, Variant("2x"), false, VT_R8, "29"},
-        {kYear, Variant("nan"), false, VT_R8, "29"},
-        {kYear, Variant(100), false, VT_R8, "29"},
-        {kYear, Variant(-4), false, VT_R8, "29"},
-        {kYear, Variant(1.5), false, VT_R8, "29"},
+        {kYear, Variant("2x"), false, VT_R8, "29", "数値を入力"},
+        {kYear, Variant("nan"), false, VT_R8, "29", "数値を入力"},
+        {kYear, Variant(100), false, VT_R8, "29", "0から99まで"},
+        {kYear, Variant(-4), false, VT_R8, "29", "マイナスの数値は入力できません"},
+        {kYear, Variant(1.5), false, VT_R8, "29", "0から99まで"},
         {kYear, Variant(""), true, VT_EMPTY, ""},
         {kSharesHeld, Variant(-999999999999.0), true, VT_R8, "-999999999999"},
+        {kSharesHeld, Variant(1e12), false, VT_R8, "-999999999999", "12桁以内"},
         {kShareRatio, Variant("66.7"), true, VT_R8, "66.7"},
+        {kShareRatio, Variant(66.75), false, VT_R8, "66.7", "小数点以下は1桁以内"},
         {kEdition, Variant(3.0), true, VT_I4, "3"},
-        {kEdition, Variant(0), false, VT_I4, "3"},
+        {kEdition, Variant(0), false, VT_I4, "3", "一覧にない値"},
         {kName, Variant(12), true, VT_BSTR, "12"},
-        {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12"},
-        {kName, foreign, false, VT_BSTR, "12"},
+        {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12", "半角96文字"},
+        {kName, foreign, false, VT_BSTR, "12", "使用できない文字"},
     };
     const Store store = OpenStore();
-    for (const auto& [key, given, taken, type, text] : cases) {
+    for (const auto& [key, given, taken, type, text, why] : cases) {
         SCOPED_TRACE(std::to_string(key.item) + " = " + given.ToText());
         EXPECT_EQ(Write(store, key, given), taken);
         EXPECT_EQ(Read(store, key).vt, type);
         EXPECT_EQ(Read(store, key).ToText(), text);
+        // The add-in shows it to the user.
+        if (!taken) {
+            EXPECT_THAT(ErrorText(store), HasSubstr(why));
+        }
     }
 }
 
@@ -117,20 +125,20 @@ TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
     EXPECT_TRUE(window->IsModified());
 }
 
-TEST_F(DataStoreTest, AFailedCommitTellsTheUserAndLosesNeitherFileNorEdits) {
+TEST_F(DataStoreTest, AFailedCommitGivesItsReasonAndLosesNeitherFileNorEdits) {
     ASSERT_EQ(company_->SetItem(kName.item, "旧"), "");
     const std::string before = ReadBytes(FormFile());
     const std::string obstacle = FormFile() + ".new";
     ASSERT_TRUE(CreateDirectoryA(obstacle.c_str(), nullptr));
-    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
-        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
 
     Store store = OpenStore();
     Write(store, kName, "新");
     store->Close();
     EXPECT_FALSE(store->Commit());
+    Bstr error;
+    EXPECT_TRUE(store->GetErrorText(error.Put()));
+    EXPECT_THAT(error.Text(), AllOf(HasSubstr(FormFile()), HasSubstr("終了するまで残っています")));
     store.Reset();
-    EXPECT_THAT(messageShown, HasSubstr(FormFile()));
     EXPECT_EQ(ReadBytes(FormFile()), before);
 
     RemoveDirectoryA(obstacle.c_str());
@@ -154,6 +162,26 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
     EXPECT_FALSE(store->Commit());
     EXPECT_THAT(company_->SetItem(kName.item, "別名"), HasSubstr(FormFile()));
     EXPECT_EQ(ReadBytes(FormFile()), damaged);
+}
+
+TEST_F(DataStoreTest, AFieldThatAnImportLeavesOutIsNamedWithItsReason) {
+    const BaseInfoPair pairs[] = {{kYear, {1003}}, {kName, {1003}}};
+    const BaseInfoPairRange range{std::begin(pairs), std::end(pairs), std::end(pairs)};
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
+    const Store store = OpenStore();
+
+    messageShown.clear();
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 1));
+    EXPECT_THAT(messageShown, HasSubstr("「名称（屋号）」 数値を入力してください"));
+    EXPECT_TRUE(Read(store, kYear).IsEmpty());
+    EXPECT_EQ(Read(store, kName).ToText(), "株式会社見本商事");
+
+    // Without overwriting, an item that holds a value takes nothing, and so refuses nothing.
+    Write(store, kYear, 29);
+    messageShown.clear();
+    ASSERT_TRUE(store->ImportBaseInfo(&range, 0));
+    EXPECT_EQ(messageShown, "");
 }
 
 TEST_F(DataStoreTest, ImportKeepsLeadingZerosAndGivesAnIndividualNoNumber) {

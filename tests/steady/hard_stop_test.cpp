@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -72,6 +73,21 @@ TEST(UnwritableFolder, TheUserIsToldAndTheOldFileStays) {
     EXPECT_THAT(run.Texts("module"), ElementsAre("idle"));
     EXPECT_EQ(run.After("again").Items()[kBusinessItem], "小売") << "the edit waits for the next save";
     EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST(UnwritableFolder, AnImportThatCannotBeSavedIsTold) {
+    const TestCompany company;
+    company.Play("echo made");
+    ASSERT_TRUE(CreateDirectoryA((company.DataFolder() + "\\form_10_3.dat.new").c_str(), nullptr));
+
+    const Reports run = company.Play("answer yes\n open 10_3\n echo importing\n key F5\n echo imported");
+    EXPECT_THAT(
+        run.After("importing").Texts("message"),
+        ElementsAre(
+            HasSubstr("事業所情報を取り込みます"),
+            AllOf(HasSubstr(
+                      "「消費税の特定新規設立法人に該当する旨の届出書」に入力した内容は保存されていません"),
+                  HasSubstr("保存できません"))));
 }
 
 }  // namespace

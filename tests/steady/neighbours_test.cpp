@@ -31,6 +31,9 @@ Fault FailingStore(auto operation) {
     return Failing(kDataStoreClass, kFormOneStore, operation);
 }
 
+// Form 1's title is in the message.
+constexpr char kNotSaved[] = "「消費税課税事業者選択届出書」に入力した内容は保存されていません";
+
 const Case kCases[] = {
     {"NoStore", NoClass(kDataStoreClass), Start, "open"},
     {"NoStoreToPrintFrom", NoClass(kDataStoreClass), AfterOpen, "preview print"},
@@ -39,26 +42,28 @@ const Case kCases[] = {
     {"StoreRead", FailingStore(&ITodokedeDataStore::GetValue), Start, "edit print", "読み取れなかった"},
     {"StoreItemInfo", FailingStore(&ITodokedeDataStore::GetItemInfo), AfterOpen, "print save",
      "読み取れなかった"},
-    {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit"},
+    {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit", "書き込めなかった"},
     {"StoreImport", FailingStore(&ITodokedeDataStore::ImportBaseInfo), Start, "import"},
     {"StoreChanges", FailingStore(&ITodokedeDataStore::GetChangedItems), Start},
-    {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save"},
+    {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save", kNotSaved},
 
     {"NoTaxData", NoClass(kTaxDataServiceClass), Start, "open"},
-    {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save"},
-    {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save"},
-    {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save"},
+    {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save", kNotSaved},
+    {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save", kNotSaved},
+    {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save", kNotSaved},
     {"VersionChecker", Failing(kTaxDataServiceClass, &IPastVersionChecker::CheckPastVer), Start},
     {"CodeListEntry", Failing(kTaxDataServiceClass, &ICodeListSource::GetEntry), Start},
-    {"NoLocator", NoClass(kDataSetLocatorClass), Start, "save"},
-    {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save"},
+    {"NoLocator", NoClass(kDataSetLocatorClass), Start, "save", kNotSaved},
+    {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save", kNotSaved},
 
     {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
     {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "preview print",
      "個人番号を読み込めない"},
-    {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note"},
+    {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note",
+     "印刷した記録"},
+    // A host without a usage log keeps none; one that refuses a record is told.
     {"NoUsageLog", NoClass(kUsageLogClass), Start, "log"},
-    {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log"},
+    {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log", "利用記録を書き込めません"},
 
     {"NoCommonServices", NoClass(kCommonServicesClass), Start, "import"},
     {"Collector", Failing(kCommonServicesClass, &INPCommonSettings::GetChange), Start},

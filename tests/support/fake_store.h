@@ -32,6 +32,7 @@ public:
         return GetItemInfo(key, info) && SUCCEEDED(items[key->item].value.CopyTo(value));
     }
     int __stdcall SetValue(const ItemKey* key, const VARIANT* value) override {
+        if (refusesWrites) return 0;
         items[key->item].value = Variant(*value);
         changed = {*key, {kDependentItem}};
         modified = true;
@@ -57,8 +58,8 @@ public:
     }
     int __stdcall Commit() override {
         steps.push_back("commit");
-        modified = false;
-        return 1;
+        if (commits) modified = false;
+        return commits;
     }
     int __stdcall IsModified() override { return modified; }
     int __stdcall ApplyContext(const ItemKey* key, int) override {
@@ -81,5 +82,7 @@ public:
     std::vector<ItemKey> changed;
     std::vector<std::string> steps;
     bool opens = true;
+    bool commits = true;
+    bool refusesWrites = false;
     bool modified = false;
 };

@@ -8,6 +8,7 @@
 #include "host/common/frame_protocol.h"
 #include "suite/commands.h"
 #include "suite/kit_window.h"
+#include "util/system/message_box.h"
 #include "util/text/format.h"
 #include "util/text/mbcs.h"
 
@@ -122,10 +123,11 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
             break;
         case kReleaseWindowMessage: reinterpret_cast<IAbstractNPKitWindow*>(lParam)->Release(); return 0;
         case kReopenFormsMessage: ReopenForms(); return 0;
+        case WM_QUERYENDSESSION: return TRUE;
         case WM_ENDSESSION:
-            if (wParam) CloseForms();
+            if (wParam) EndSession();
             return 0;
-        case WM_CLOSE: Close(); return 0;
+        case WM_CLOSE: Leave(); return 0;
     }
     return std::nullopt;
 }
@@ -141,7 +143,7 @@ bool Frame::HandleCommand(int command, HWND sender) {
     }
     switch (command) {
         case IDM_CLOSE_FORM: SendMessageA(ActiveChild(), WM_CLOSE, 0, 0); break;
-        case IDM_EXIT: Close(); break;
+        case IDM_EXIT: Leave(); break;
         case IDM_BASE_INFO: EditBaseInfo(); break;
         case IDM_PERSONAL_NUMBER: EditPersonalNumber(); break;
         case IDM_ZOOM_IN: ZoomBy(1); break;
@@ -184,6 +186,31 @@ void Frame::Close() {
     // A window that a dialog holds open ends here, and is saved all the same.
     DestroyWindow(window_);
     window_ = nullptr;
+}
+
+void Frame::Leave() {
+    CloseForms();
+    const std::vector<FormEntry> unsaved = company_.UnsavedForms();
+    if (unsaved.empty() || MayLeaveUnsaved(unsaved)) return Close();
+    for (const FormEntry& form : unsaved) OpenForm(form.number);
+}
+
+bool Frame::MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const {
+    std::string forms;
+    for (const FormEntry& form : unsaved) forms += form.label + "　" + form.title + "\n";
+    const std::string question =
+        "次の届出書に入力した内容は保存されていません。\n\n" + forms +
+        "\n保存しないで終了しますか？\n\n［いいえ］を選ぶと、届出書を開いたまま終了を取りやめます。"
+        "原因を取り除いてから届出書を閉じると保存されます。";
+    return DisplayMessageBox(window_, kHostTitle, question.c_str(), MB_YESNO | MB_DEFBUTTON2,
+                             MB_ICONWARNING) == IDYES;
+}
+
+void Frame::EndSession() {
+    CloseForms();
+    // Whatever cannot be written now is lost, and nobody could be told.
+    company_.SaveForms();
+    Close();
 }
 
 HWND Frame::ActiveChild() const {

@@ -29,6 +29,12 @@ public:
     void RunMessageLoop();
     // Closes, and so saves, every form, and then the frame.
     void Close();
+    // As the user leaves: when a form could not be saved, the user may choose to stay, and the forms
+    // that hold the edits open again.
+    void Leave();
+    // Nothing can wait for the user: the forms are closed, the edits that they could not save are
+    // written once more, and the frame closes.
+    void EndSession();
 
     HWND Window() const { return window_; }
     HWND MdiClient() const { return client_; }
@@ -64,6 +70,7 @@ private:
     void ApplyZoom();
     std::vector<HWND> Children() const;
     void CloseForms();
+    bool MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const;
     void ReopenForms();
 
     ICompany& company_;

@@ -97,6 +97,17 @@ void Open(Stage& stage, StepWords& words) {
 
 void Close(Stage& stage, StepWords&) { PostMessageA(Target(stage), WM_CLOSE, 0, 0); }
 
+void Exit(Stage& stage, StepWords&) {
+    Require(!stage.player.Dialog(), "a dialog is open");
+    PostMessageA(stage.frame.Window(), WM_CLOSE, 0, 0);
+}
+
+void EndSession(Stage& stage, StepWords&) {
+    Require(SendMessageA(stage.frame.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF),
+            "the host does not let the session end");
+    SendMessageA(stage.frame.Window(), WM_ENDSESSION, /*ending=*/TRUE, ENDSESSION_LOGOFF);
+}
+
 void FocusControl(const Stage& stage, const std::string& name) {
     if (const auto driver = DriverOf(Target(stage))) {
         Require(driver->Focus(name), name + " cannot take the focus");
@@ -243,6 +254,8 @@ constexpr Step kSteps[] = {
     {"answer", Answer},
     {"open", Open},
     {"close", Close},
+    {"exit", Exit},
+    {"end-session", EndSession},
     {"type", Type},
     {"enter", Enter},
     {"choose", Choose},

@@ -43,13 +43,34 @@ std::string LayoutFileName(const PrintFormatKey& title, const std::string& rest)
 std::string FileName(const PrintLayoutKey& key) { return LayoutFileName(key.format, Digest(KeyText(key))); }
 
 // A file holds the key, the value and the digest of both. This gives the first two.
-std::optional<std::string> ReadRecord(const std::wstring& path) {
-    const auto bytes = ReadWholeFile(path);
+std::optional<std::string> RecordIn(const std::string& bytes) {
     const std::size_t digestSize = Digest("").size();
-    if (!bytes || bytes->size() < digestSize) return std::nullopt;
-    std::string record = bytes->substr(0, bytes->size() - digestSize);
-    if (!bytes->ends_with(Digest(record))) return std::nullopt;
+    if (bytes.size() < digestSize) return std::nullopt;
+    std::string record = bytes.substr(0, bytes.size() - digestSize);
+    if (!bytes.ends_with(Digest(record))) return std::nullopt;
     return record;
+}
+
+// In the user's words, for the message that tells of a damaged record.
+std::string Setting(const PrintFormatKey& key) {
+    return "「" + ReadFixedText(key.title) + "」で選んでいた様式";
+}
+std::string Setting(const PrintLayoutKey& key) {
+    return "「" + ReadFixedText(key.format.title) + "」の様式「" + ReadFixedText(key.definitionName) + "」";
+}
+std::string Setting(const PrintPrinterKey& key) {
+    return Setting(key.layout) + "の、プリンター「" + ReadFixedText(key.printerName) + "」での給紙と余白";
+}
+
+// The user learns what was lost, and the file stays for whoever wants to see what it held. False when it
+// cannot be moved, so that nothing writes over it.
+bool SetAside(const std::wstring& path, const std::string& setting) {
+    const std::wstring kept = path + L".damaged";
+    if (!MoveFileExW(path.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
+    const std::string text = "印刷の設定が壊れていたため、既定の設定を使います。\n壊れていた設定：" +
+                             setting + "\n壊れていたファイルは、次の名前で残してあります。\n" + ToAnsi(kept);
+    MessageBoxA(GetActiveWindow(), text.c_str(), "印刷", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    return true;
 }
 
 std::wstring OpenCompanyFolder() {
@@ -64,16 +85,26 @@ SettingsStore::SettingsStore() : SettingsStore(OpenCompanyFolder()) {}
 SettingsStore::SettingsStore(const std::wstring& companyFolder)
     : folder_(companyFolder.empty() ? L"" : companyFolder + L"\\print-settings\\") {}
 
+template <class Key>
+SettingsStore::Stored SettingsStore::Read(const Key& key, std::size_t valueSize) const {
+    const std::wstring path = folder_ + ToWide(FileName(key));
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return {};
+    const std::string keyText = KeyText(key);
+    const auto record = RecordIn(*bytes);
+    if (record && record->size() == keyText.size() + valueSize && record->starts_with(keyText)) {
+        return {.value = record->substr(keyText.size())};
+    }
+    return {.stuck = !SetAside(path, Setting(key))};
+}
+
 template <class Key, class Value>
 bool SettingsStore::Load(const Key* key, Value* value) const {
     return Guard([&] {
         if (folder_.empty() || !key || !value) return false;
-        const std::string keyText = KeyText(*key);
-        const auto record = ReadRecord(folder_ + ToWide(FileName(*key)));
-        if (!record || record->size() != keyText.size() + sizeof(Value) || !record->starts_with(keyText)) {
-            return false;
-        }
-        std::memcpy(value, record->data() + keyText.size(), sizeof(Value));
+        const Stored stored = Read(*key, sizeof(Value));
+        if (!stored.value) return false;
+        std::memcpy(value, stored.value->data(), sizeof(Value));
         return true;
     });
 }
@@ -82,10 +113,13 @@ template <class Key, class Value>
 bool SettingsStore::Save(const Key* key, const Value* value) const {
     return Guard([&] {
         if (folder_.empty() || !key || !value) return false;
-        const std::wstring path = folder_ + ToWide(FileName(*key));
-        const std::string record = KeyText(*key).append(reinterpret_cast<const char*>(value), sizeof(Value));
+        const std::string bytes(reinterpret_cast<const char*>(value), sizeof(Value));
+        const Stored stored = Read(*key, sizeof(Value));
+        if (stored.stuck) return false;
         // Every run saves its settings, and most change nothing.
-        return ReadRecord(path) == record || ReplaceWholeFile(path, record + Digest(record));
+        if (stored.value == bytes) return true;
+        const std::string record = KeyText(*key) + bytes;
+        return ReplaceWholeFile(folder_ + ToWide(FileName(*key)), record + Digest(record));
     });
 }
 
@@ -103,7 +137,8 @@ int SettingsStore::LoadFormatList(const PrintFormatKey* key, IPrintFormatList* l
         const UniqueOf<HANDLE, FindClose> owner(search);
         const std::string title = KeyText(*key);
         do {
-            const auto record = ReadRecord(folder_ + found.cFileName);
+            const auto bytes = ReadWholeFile(folder_ + found.cFileName);
+            const auto record = bytes ? RecordIn(*bytes) : std::nullopt;
             if (record && record->starts_with(title) && !list->Add(record->c_str() + title.size()))
                 return false;
         } while (FindNextFileW(search, &found));

@@ -1,7 +1,9 @@
 // Keeps the print settings in a company's folder, one small file to a record. A record that is damaged
-// counts as not stored, and takes no other with it.
+// counts as not stored, and takes no other with it: the user is told which setting it was, and its file
+// is kept beside the new one with ".damaged" added to its name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/com_object.h"
@@ -25,6 +27,13 @@ public:
     int __stdcall SavePrinterRecord(const PrintPrinterKey* key, const PrinterMarginRecord* margins) override;
 
 private:
+    struct Stored {
+        std::optional<std::string> value;  // nothing when no record can be read
+        bool stuck = false;                // a damaged file that could not be set aside
+    };
+
+    template <class Key>
+    Stored Read(const Key& key, std::size_t valueSize) const;
     template <class Key, class Value>
     bool Load(const Key* key, Value* value) const;
     template <class Key, class Value>

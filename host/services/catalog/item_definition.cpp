@@ -5,6 +5,7 @@
 
 #include "host/services/catalog/code_lists.h"
 #include "host/services/catalog/version_queries.h"
+#include "util/text/format.h"
 
 namespace services {
 namespace {
@@ -52,6 +53,30 @@ bool ItemDefinition::Admits(const Value& value) const {
         case ItemKind::LongText: return std::get<std::string>(value).size() <= kLongTextLimit;
     }
     return false;
+}
+
+std::string ItemDefinition::Refusal(const std::optional<Value>& converted) const {
+    const bool number = kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
+    if (number && !converted) return "数値を入力してください。";
+    switch (kind) {
+        case ItemKind::Amount: return "金額は12桁以内の整数で入力してください。";
+        case ItemKind::Decimal: return "整数部は3桁以内、小数点以下は1桁以内で入力してください。";
+        case ItemKind::TwoDigits:
+            return std::get<double>(*converted) < 0
+                       ? "マイナスの数値は入力できません。0から99までの整数で入力してください。"
+                       : "0から99までの整数で入力してください。";
+        case ItemKind::Check: return "チェック欄には、チェックの有無のほかは入力できません。";
+        case ItemKind::List: return "一覧にない値は入力できません。一覧から選んでください。";
+        case ItemKind::Text:
+        case ItemKind::LongText: {
+            if (!converted)
+                return "使用できない文字が含まれています。シフトJISにある文字で入力してください。";
+            const int limit = static_cast<int>(kind == ItemKind::Text ? kTextLimit : kLongTextLimit);
+            return Format("文字数が多すぎます。全角%d文字（半角%d文字）以内で入力してください。", limit / 2,
+                          limit);
+        }
+    }
+    return "この値は入力できません。";
 }
 
 }  // namespace services

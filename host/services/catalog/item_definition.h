@@ -23,6 +23,8 @@ struct ItemDefinition {
     std::optional<Value> Convert(const Value& value) const;
     // Whether a converted value is one that the item's cell could have given.
     bool Admits(const Value& value) const;
+    // For the user: why a value is not taken, given what Convert made of it.
+    std::string Refusal(const std::optional<Value>& converted) const;
 };
 
 }  // namespace services

@@ -75,6 +75,11 @@ std::optional<std::string> BaseInfo::TextToImport(int code) const {
     return Text(code);
 }
 
+std::string BaseInfo::Label(int code) const {
+    const BaseInfoField* field = FindField(code);
+    return field ? field->label : std::to_string(code);
+}
+
 std::string BaseInfo::Text(int code) const {
     const auto found = values_.find(code);
     return found == values_.end() ? std::string() : TextOf(found->second);

@@ -19,6 +19,8 @@ public:
     void SetFields(const std::vector<BaseInfoField>& fields);
     // Nothing for an unknown code, and for the corporate number of an individual.
     std::optional<std::string> TextToImport(int code) const;
+    // As the base information screen names the field.
+    std::string Label(int code) const;
 
 private:
     std::string Text(int code) const;

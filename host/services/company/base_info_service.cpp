@@ -23,8 +23,10 @@ int BaseInfoService::SetDataSet(int dataSetId) { return dataSetId == kDataSetId;
 int BaseInfoService::WriteNote(int code, const char* label, const char* text) {
     if (!label || !text) return 0;
     return Guard([&] {
+        if (!CompanyFolder::Required()->AppendToLog(L"notes.log", {std::to_string(code), label, text}))
+            return false;
         Report({"note", label, text});
-        return CompanyFolder::Required()->AppendToLog(L"notes.log", {std::to_string(code), label, text});
+        return true;
     });
 }
 

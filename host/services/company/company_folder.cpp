@@ -26,7 +26,8 @@ bool MakeFolder(const std::wstring& path) {
            CreateDirectoryW(path.c_str(), /*lpSecurityAttributes=*/nullptr);
 }
 
-// The system lets go of the lock however the process ends.
+// The system lets go of the lock however the process ends. A lock that cannot be taken, whatever the
+// reason, keeps the host out: two hosts without one would each save over the other's forms.
 UniqueHandle LockFolder(const std::wstring& folder) {
     const auto open = [path = folder + L"\\company.lock"](DWORD access) {
         return OwnFileHandle(CreateFileW(path.c_str(), access, /*dwShareMode=*/0, nullptr, OPEN_ALWAYS,
@@ -36,11 +37,8 @@ UniqueHandle LockFolder(const std::wstring& folder) {
     if (!lock) lock = open(GENERIC_READ);
     // Under Wine a share mode binds only its own prefix, while a locked byte binds them all.
     if (lock && LockFile(lock.get(), 0, 0, /*nNumberOfBytesToLockLow=*/1, 0)) return lock;
-    if (GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_LOCK_VIOLATION) {
-        throw Failure("このデータは別のプログラムで開かれています。そちらを終了してから開いてください。\n" +
-                      ToAnsi(folder));
-    }
-    return lock;
+    throw Failure("このデータは別のプログラムで開かれています。そちらを終了してから開いてください。\n" +
+                  ToAnsi(folder));
 }
 
 std::string TimeStamp() {
@@ -83,6 +81,11 @@ FormValues& CompanyFolder::LoadForm(const FormDefinition& form) {
     FormValues& values = forms_.try_emplace(form.entry.number, form, file).first->second;
     values.Load();
     return values;
+}
+
+bool CompanyFolder::HasUnsavedEdits(const FormDefinition& form) const {
+    const auto values = forms_.find(form.entry.number);
+    return values != forms_.end() && values->second.IsModified();
 }
 
 bool CompanyFolder::AppendToLog(const wchar_t* fileName, const std::vector<std::string>& fields) const {

@@ -26,6 +26,7 @@ public:
     PersonalNumber& MyNumber() { return personalNumber_; }
     // Throws a Failure when the form's file is damaged or cannot be read.
     FormValues& LoadForm(const FormDefinition& form);
+    bool HasUnsavedEdits(const FormDefinition& form) const;
     // Adds a line of the time and these fields to a log in the folder.
     bool AppendToLog(const wchar_t* fileName, const std::vector<std::string>& fields) const;
 
@@ -33,7 +34,7 @@ private:
     explicit CompanyFolder(std::wstring path);
 
     std::wstring path_;
-    UniqueHandle lock_;  // null in a folder where no file can be made
+    UniqueHandle lock_;
     BaseInfo baseInfo_;
     PersonalNumber personalNumber_;
     std::map<std::string, FormValues> forms_;

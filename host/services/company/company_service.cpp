@@ -90,6 +90,27 @@ std::vector<ItemText> CompanyService::Items(const std::string& formNumber) {
     });
 }
 
+std::vector<FormEntry> CompanyService::UnsavedForms() {
+    return Guard([] {
+        const auto company = CompanyFolder::Required();
+        std::vector<FormEntry> unsaved;
+        for (const FormDefinition& form : FormCatalog()) {
+            if (company->HasUnsavedEdits(form)) unsaved.push_back(form.entry);
+        }
+        return unsaved;
+    });
+}
+
+void CompanyService::SaveForms() {
+    Guard([] {
+        const auto company = CompanyFolder::Required();
+        for (const FormDefinition& form : FormCatalog()) {
+            // One form that cannot be written does not keep the others from being written.
+            if (company->HasUnsavedEdits(form)) Attempt([&] { company->LoadForm(form).Save(); });
+        }
+    });
+}
+
 void CompanyService::SetVersionCase(int query, int versionCase) {
     Guard([&] { services::SetVersionCase(query, versionCase); });
 }

@@ -21,6 +21,8 @@ public:
     std::string FormOfItem(int item) override;
     Problem SetItem(int item, const std::string& text) override;
     std::vector<ItemText> Items(const std::string& formNumber) override;
+    std::vector<FormEntry> UnsavedForms() override;
+    void SaveForms() override;
     void SetVersionCase(int query, int versionCase) override;
     void SetTaxDataDate(int serial) override;
 

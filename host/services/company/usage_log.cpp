@@ -7,9 +7,11 @@
 namespace services {
 namespace {
 
+// The add-in tells the user of a record that could not be written.
 bool Record(const std::string& use, const std::string& code) {
+    if (!CompanyFolder::Required()->AppendToLog(L"usage.log", {use, code})) return false;
     Report({"usage", use, code});
-    return CompanyFolder::Required()->AppendToLog(L"usage.log", {use, code});
+    return true;
 }
 
 }  // namespace

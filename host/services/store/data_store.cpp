@@ -16,6 +16,8 @@ constexpr char kEditsAreKept[] =
     "\n\n入力した内容は、このプログラムを終了するまで残っています。"
     "原因を取り除いてから、届出書をもう一度開いて閉じると保存されます。";
 
+constexpr char kFieldsLeftOut[] = "事業所情報の次の項目は、届出書の欄に合わないため取り込みませんでした。\n";
+
 bool Serves(const FormDefinition& form, const IID& iid) {
     return std::ranges::count(form.storeInterfaces, iid) != 0;
 }
@@ -66,11 +68,19 @@ int DataStore::GetValue(const ItemKey* key, VARIANT* value, StoreItemInfo* info)
     return Guard([&] { return SUCCEEDED(ToVariant(values_->Get(key->item)).CopyTo(value)); });
 }
 
+// The add-in shows the reason of a refusal, which GetErrorText gives.
 int DataStore::SetValue(const ItemKey* key, const VARIANT* value) {
-    if (!CanWrite(key) || !value) return 0;
+    if (!CanWrite(key) || !value) {
+        error_ = !open_ || mode_ != AccessMode::Edit ? "この届出書は今、書き込みできません。"
+                                                     : "この届出書にない項目には書き込めません。";
+        return 0;
+    }
     return Guard([&] {
         const auto given = FromVariant(*value);
-        return given && Write(key->item, *given);
+        const std::string refusal =
+            given ? Write(key->item, *given) : "使用できない文字が含まれているか、値の種類が違います。";
+        if (!refusal.empty()) error_ = refusal;
+        return refusal.empty();
     });
 }
 
@@ -88,10 +98,19 @@ int DataStore::ImportBaseInfo(const BaseInfoPairRange* pairs, int overwrite) {
     if (!open_ || mode_ != AccessMode::Edit || !pairs) return 0;
     return Guard([&] {
         // A field that does not suit its item leaves that item alone, and the others are still filled.
+        const BaseInfo& baseInfo = company_->BaseInformation();
+        std::string refused;
         for (const BaseInfoPair& pair : std::span(pairs->first, pairs->last)) {
-            const auto text = company_->BaseInformation().TextToImport(pair.baseInfo.item);
-            if (!text || !CanWrite(&pair.formItem)) continue;
-            if (overwrite || !values_->Get(pair.formItem.item)) Write(pair.formItem.item, *text);
+            const auto text = baseInfo.TextToImport(pair.baseInfo.item);
+            if (!text || !CanWrite(&pair.formItem) || (!overwrite && values_->Get(pair.formItem.item)))
+                continue;
+            const std::string refusal = Write(pair.formItem.item, *text);
+            if (!refusal.empty()) refused += "\n「" + baseInfo.Label(pair.baseInfo.item) + "」 " + refusal;
+        }
+        // The add-in has no word for a field that was left out, and the form would look complete.
+        if (!refused.empty()) {
+            MessageBoxA(GetActiveWindow(), (kFieldsLeftOut + refused).c_str(), form_.entry.title.c_str(),
+                        MB_OK | MB_ICONWARNING | MB_TASKMODAL);
         }
         return 1;
     });
@@ -114,11 +133,8 @@ int DataStore::Commit() {
     if (!IsModified()) return 1;
     error_ = Attempt([&] { values_->Save(); });
     if (error_.empty()) return 1;
-    // The add-in saves as its window goes, and has nobody to hand a failure to.
-    Guard([&] {
-        MessageBoxA(GetActiveWindow(), (error_ + kEditsAreKept).c_str(), form_.entry.title.c_str(),
-                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    });
+    // The add-in tells the user, with this text.
+    Guard([&] { error_ += kEditsAreKept; });
     return 0;
 }
 
@@ -146,15 +162,15 @@ bool DataStore::CanRead(const ItemKey* key) const {
     return open_ && key && key->index == 0 && form_.Find(key->item);
 }
 
-bool DataStore::Write(int item, const Value& value) {
+std::string DataStore::Write(int item, const Value& value) {
     std::optional<Value> converted;
     if (value != Value("")) {
         const ItemDefinition& definition = *form_.Find(item);
         converted = definition.Convert(value);
-        if (!converted || !definition.Admits(*converted)) return false;
+        if (!converted || !definition.Admits(*converted)) return definition.Refusal(converted);
     }
     values_->Set(item, converted);
-    return true;
+    return {};
 }
 
 }  // namespace services

@@ -41,7 +41,8 @@ private:
     void* FindInterface(const IID& iid) override;
     bool CanRead(const ItemKey* key) const;
     bool CanWrite(const ItemKey* key) const { return CanRead(key) && mode_ == AccessMode::Edit; }
-    bool Write(int item, const Value& value);
+    // Empty when the value was stored, else why it was not.
+    std::string Write(int item, const Value& value);
 
     const FormDefinition& form_;
     AccessMode mode_ = AccessMode::Edit;

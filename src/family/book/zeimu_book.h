@@ -31,6 +31,12 @@ struct ItemValueInfo {
     bool overwriteGroup = false;
 };
 
+// The codes that TakeLastError hands out.
+enum class BookError : int {
+    Store = 2,         // with the store's reason
+    WriteRefused = 3,  // the data set may not be written, or cannot be found
+};
+
 // The collector, where there is one, is told of every item that changed.
 struct IZeimuBookBase : IUnknown {
     // It has no identifier of its own: each form names one for it.
@@ -60,7 +66,7 @@ struct IZeimuBookBase : IUnknown {
     virtual int __stdcall GetStoreStatus() = 0;
     virtual int __stdcall IsModified() = 0;
     virtual int __stdcall GetStoreNotice(StoreNotice* notice) = 0;
-    // Why Open failed; it is told once.
+    // Why Open or a save failed; it is told once. The text is empty when the store gave no reason.
     virtual int __stdcall TakeLastError(int* code, BSTR* text) = 0;
 };
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kStoreErrorCode = 2;
 constexpr int kLongTextBytes = 240;
 
 void MakeNumber(ItemValueInfo& info, int digits, int decimals, int limit) {
@@ -65,7 +64,11 @@ int CZeimuBookBase::SetValue(int item, int index, const VARIANT* value, INPCommo
     if (!store_ || !value) return 0;
     const ItemKey key{item, index};
     if (!force && IsReadOnly(ReadItemState(key).value_or(ItemState::Editable))) return 1;
-    if (!store_->SetValue(&key, value)) return 0;
+    if (!store_->SetValue(&key, value)) {
+        // The window tells the user why.
+        KeepStoreError(*store_);
+        return 0;
+    }
     NotifyChangedItems(collector);
     return AfterSetValue(key, *value, collector);
 }
@@ -122,7 +125,14 @@ int CZeimuBookBase::NotifyChangedItems(INPCommonSettings* collector) {
 int CZeimuBookBase::Save() {
     if (!store_) return 0;
     if (!store_->IsModified()) return 1;
-    return CanSave() && store_->Commit();
+    // Whoever saved is told why it failed.
+    if (!CanSave()) {
+        pendingError_ = {BookError::WriteRefused, {}};
+        return 0;
+    }
+    if (store_->Commit()) return 1;
+    KeepStoreError(*store_);
+    return 0;
 }
 
 int CZeimuBookBase::ImportAndSave(INPCommonSettings* collector) {
@@ -140,8 +150,8 @@ int CZeimuBookBase::GetStoreNotice(StoreNotice* notice) {
 int CZeimuBookBase::TakeLastError(int* code, BSTR* text) {
     if (!pendingError_) return 0;
     return Guard([&] {
-        if (code) *code = kStoreErrorCode;
-        if (text) *text = Bstr(*pendingError_).Detach();
+        if (code) *code = static_cast<int>(pendingError_->code);
+        if (text) *text = Bstr(pendingError_->text).Detach();
         pendingError_.reset();
         return 1;
     });
@@ -150,7 +160,7 @@ int CZeimuBookBase::TakeLastError(int* code, BSTR* text) {
 void CZeimuBookBase::KeepStoreError(ITodokedeDataStore& store) {
     Bstr text;
     store.GetErrorText(text.Put());
-    pendingError_ = text.Text();
+    pendingError_ = {BookError::Store, text.Text()};
 }
 
 bool CZeimuBookBase::ApplyItemKind(const ItemKey&, const StoreItemInfo& stored, ItemValueInfo& info) {

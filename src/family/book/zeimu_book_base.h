@@ -58,7 +58,11 @@ protected:
 private:
     std::optional<ItemState> ReadItemState(const ItemKey& key);
 
-    std::optional<std::string> pendingError_;
+    struct PendingError {
+        BookError code;
+        std::string text;
+    };
+    std::optional<PendingError> pendingError_;
     ComPtr<ITodokedeDataStore> store_;
     ItemKey context_;
     int selectedRecord_ = 0;

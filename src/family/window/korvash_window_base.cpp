@@ -116,8 +116,12 @@ void CKorvashWindowBase::SetupKitWindow() {
 
 bool CKorvashWindowBase::InitializeInner() {
     if (!NCWindowBase::InitializeInner()) return false;
-    if (ScreenCode() != 0) LogScreenUsage(ScreenCode());
+    if (ScreenCode() != 0) RecordScreenUsage(ScreenCode());
     return true;
+}
+
+void CKorvashWindowBase::RecordScreenUsage(int formCode) {
+    if (!LogScreenUsage(formCode)) ShowMessageById(MessageKind::Warning, CommonString::UsageRecordNotWritten);
 }
 
 ComPtr<INPCommonSettings> CKorvashWindowBase::CreateCommonSettings() {

@@ -55,6 +55,8 @@ protected:
     // For the usage record, which is written before Initialize; 0 writes none.
     virtual int ScreenCode() const = 0;
 
+    // Tells the user when the record could not be written.
+    void RecordScreenUsage(int formCode);
     bool CreateInnerWindows(int headerDialog, int headerWindowId, int bodyDialog, int bodyWindowId);
     bool FitWindowToLayout();
     // The return status and the title. A null module is the common resource library.

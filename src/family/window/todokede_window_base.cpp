@@ -61,6 +61,24 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
                                                        std::string windowName)
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
+void CKorvashTodokedeWindowBase::Terminate() {
+    if (book_ && !book_->Close()) TellIfNotSaved();
+    book_.Reset();
+}
+
+void CKorvashTodokedeWindowBase::TellIfNotSaved() {
+    int code = 0;
+    Bstr reason;
+    if (!book_->TakeLastError(&code, reason.Put())) return;
+    const NCResource& strings = *GetResourceObject();
+    const std::string why = code == static_cast<int>(BookError::WriteRefused)
+                                ? strings.LoadString(CommonString::WriteRefused)
+                                : reason.Text();
+    std::string text = Substitute(strings.LoadString(CommonString::NotSaved), {FormTitle()});
+    if (!why.empty()) text += "\n\n" + why;
+    ShowMessageWithCaption(MessageKind::Error, text);
+}
+
 HMENU CKorvashTodokedeWindowBase::CreateContextMenu() {
     UniqueMenu menu(CreatePopupMenu());
     if (!menu || !AppendMenuResource(menu.get(), kWindowMenu, /*separatorFirst=*/false, LayoutModule()))
@@ -91,15 +109,33 @@ bool CKorvashTodokedeWindowBase::StoreItemValue(const ControlEventInfo& event, V
                                                 ControlEventInfo& next, int, INPCommonSettings* settings) {
     if (!book_) return true;
     if (event.item != kNoItem) {
-        book_->SetValue(event.item, event.index, &value, settings, /*force=*/0);
+        const bool written = WriteItem(event.item, event.index, value, settings);
         RaiseControlEvent(event);
+        // The focus stays in the cell, which shows the old value again.
+        if (!written) return false;
     }
     return next.item == kNoItem || book_->IsItemEnabled(&next.item, &next.index);
 }
 
 void CKorvashTodokedeWindowBase::OnCommitCell(int item, ControlKind, Variant& value,
                                               INPCommonSettings& collector) {
-    if (book_) book_->SetValue(item, /*index=*/0, &value, &collector, /*force=*/0);
+    if (book_) WriteItem(item, /*index=*/0, value, &collector);
+}
+
+bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& value,
+                                           INPCommonSettings* collector) {
+    std::optional<std::string> refusal = RefusalOf(item, value);
+    if (!refusal && book_->SetValue(item, index, &value, collector, /*force=*/0)) return true;
+    if (!refusal) {
+        // The store's reason; a store that gives none still leaves the user knowing that nothing was kept.
+        Bstr reason;
+        int code = 0;
+        if (book_->TakeLastError(&code, reason.Put())) refusal = reason.Text();
+        if (refusal.value_or("").empty())
+            refusal = LoadModuleString(GetResourceInstance(), CommonString::EntryNotStored);
+    }
+    ShowMessageWithCaption(MessageKind::Warning, *refusal);
+    return false;
 }
 
 int CKorvashTodokedeWindowBase::GetBookItemInt(int item) const {
@@ -130,7 +166,10 @@ void CKorvashTodokedeWindowBase::ImportWithProgress() {
     if (collector) collector->ClearChanges();
     // What was imported is in the store even when it was then cancelled or could not be saved, and the cells
     // must not go on showing the old values.
-    if (!book_->ImportAndSave(collector)) book_->NotifyChangedItems(collector);
+    if (!book_->ImportAndSave(collector)) {
+        book_->NotifyChangedItems(collector);
+        TellIfNotSaved();
+    }
     ApplyCommonSettings(collector);
 }
 
@@ -233,5 +272,8 @@ void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(const char* formLabel) {
     const auto writer = CreateBaseInfoNoteWriter();
     if (!writer) return;
     writer->SetDataSet(CurrentDataSetId());
-    writer->WriteNote(kPrintedFormNote, formLabel, "個人番号の記載あり");
+    // The note is the only record that a personal number went to paper.
+    if (!writer->WriteNote(kPrintedFormNote, formLabel, "個人番号の記載あり")) {
+        ShowMessageById(MessageKind::Warning, CommonString::PrintNoteNotWritten);
+    }
 }

@@ -2,6 +2,7 @@
 // information, the edition selector, and the questions and notes around a printout.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,8 +14,8 @@ class CKorvashTodokedeWindowBase : public CKorvashWindowBase {
 public:
     CKorvashTodokedeWindowBase(int dialogId, HMODULE resourceModule, std::string windowName);
 
-    // Releasing the Book saves it.
-    void Terminate() override { book_.Reset(); }
+    // Closing the Book saves it; the user is told when that fails.
+    void Terminate() override;
 
 protected:
     static constexpr int kHeaderWindowId = 101;
@@ -35,6 +36,15 @@ protected:
 
     // Between reading an item's attributes and giving them to its cell.
     virtual void AdjustItemValueInfo(int /*item*/, ItemValueInfo& /*info*/) {}
+    // Names the form in a message.
+    virtual std::string FormTitle() = 0;
+    // For the user: why the form takes no such value for the item, before the Book is asked.
+    virtual std::optional<std::string> RefusalOf(int /*item*/, const Variant& /*value*/) {
+        return std::nullopt;
+    }
+    // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
+    // why; the answer is then false.
+    bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -82,6 +92,8 @@ protected:
 
 private:
     void ImportWithProgress();
+    // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
+    void TellIfNotSaved();
     std::string SelectedEditionName() const;
 
     EditionCheck editionCheck_;

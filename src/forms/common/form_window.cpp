@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "base/bstr.h"
+#include "family/common_strings.h"
 #include "family/host_services.h"
 #include "family/window/korvash_sub_form_color_manager.h"
 #include "forms/common/form_book.h"
 #include "forms/common/form_tables.h"
+#include "forms/common/print/form_print_book.h"
 #include "suite/commands.h"
 #include "uikit/window/cell_option_map.h"
+#include "util/system/resource_module.h"
+#include "util/text/format.h"
 
 namespace {
 
@@ -187,8 +191,10 @@ void CShohiZeiTodokedeN::OnFormSelectorChanged() {
     Variant chosen;
     if (!Book() || !GetComboValue(kSelector, chosen) || chosen.IsEmpty() || chosen.ToInt() == Edition())
         return;
-    if (!Book()->SetValue(form_.selector.item, /*index=*/0, &chosen, GetCommonSettings(), /*force=*/0))
+    if (!WriteItem(form_.selector.item, /*index=*/0, chosen, GetCommonSettings())) {
+        SelectComboValue(kSelector, Edition());
         return;
+    }
     ApplySelectorLayout(chosen.ToInt());
     Kit()->Relayout();
     FitWindowToLayout();
@@ -210,6 +216,19 @@ bool CShohiZeiTodokedeN::LoadItemValue(const ControlEventInfo& event, bool wantP
 
 void CShohiZeiTodokedeN::AdjustItemValueInfo(int item, ItemValueInfo& info) {
     if (std::ranges::count(form_.body.ungroupedItems, item)) info.groupFlag = 0;
+}
+
+// What is typed is what prints.
+std::optional<std::string> CShohiZeiTodokedeN::RefusalOf(int item, const Variant& value) {
+    if (value.IsEmpty()) return std::nullopt;
+    const double number = value.ToDouble();
+    const PrintedNumber* format = MisprintingFormat(form_, item, number);
+    if (!format) return std::nullopt;
+    const HMODULE strings = GetResourceInstance();
+    if (number < 0 && !(format->flags & NumberFormat::MinusSign))
+        return LoadModuleString(strings, CommonString::UnsignedNumber);
+    return Substitute(LoadModuleString(strings, CommonString::UnprintableNumber),
+                      {std::to_string(format->digits - format->decimals), std::to_string(format->decimals)});
 }
 
 void CShohiZeiTodokedeN::OnActivate(bool first, bool deactivating) {

@@ -32,7 +32,9 @@ protected:
     bool LoadItemValue(const ControlEventInfo& event, bool wantPosition, Variant& value,
                        INPKitCell* cell) override;
     void AdjustItemValueInfo(int item, ItemValueInfo& info) override;
+    std::optional<std::string> RefusalOf(int item, const Variant& value) override;
     int ScreenCode() const override { return form_.formCode; }
+    std::string FormTitle() override { return GetResourceObject()->LoadString(CaptionId()); }
     void Print() override;
     void PrintPreview() override;
 

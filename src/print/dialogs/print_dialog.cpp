@@ -217,10 +217,13 @@ bool PrintDialog::OnOK() {
     PrintLayoutBlock& layout = manager_.Settings().layout;
     CopyMbcs(layout.printerName, printers.GetCurrentPrinterName());
     if (QueryControl(kAllPages)) layout.allPages = IsChecked(kAllPages);
-    // Enter ends the dialog without taking the focus from an editor, so the values are judged once more.
+    // Enter ends the dialog without taking the focus from an editor, so the values are judged once more. One
+    // that was put back is seen before anything prints.
+    TakePutBack();
     layout.pageFrom = AcceptOrRestore(kPageFrom, kPageNumbers, loadedPageFrom_);
     layout.pageTo = AcceptOrRestore(kPageTo, kPageNumbers, loadedPageTo_);
     layout.copies = AcceptOrRestore(kCopies, copiesRange_, loadedCopies_);
+    if (TakePutBack()) return false;
     printers.DeviceSettings().dmCopies = layout.copies;
     return CheckPrinterConnection();
 }

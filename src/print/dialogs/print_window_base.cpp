@@ -1,6 +1,16 @@
 #include "print/dialogs/print_window_base.h"
 
 #include "print/dialogs/margins.h"
+#include "util/text/format.h"
+
+namespace {
+
+// Lengths have one decimal, counts none.
+std::string RangeEnd(double end) {
+    return end == static_cast<int>(end) ? Format("%d", static_cast<int>(end)) : Format("%.1f", end);
+}
+
+}  // namespace
 
 bool PrintWindowBase::HasCommandHandler(const CommandMessage& message) {
     return HasMatchingRow(OwnCommands(), message);
@@ -79,5 +89,9 @@ double PrintWindowBase::AcceptOrRestore(std::string_view editor, NumberRange ran
     const auto value = GetNumberValue(editor);
     if (value && *value >= range.minimum && *value <= range.maximum) return *value;
     SetNumberValue(editor, fallback);
+    putBack_ = true;
+    ShowMessageWithCaption(MessageKind::Warning,
+                           Format("%sから%sまでの数値を入力してください。元の値に戻しました。",
+                                  RangeEnd(range.minimum).c_str(), RangeEnd(range.maximum).c_str()));
     return fallback;
 }

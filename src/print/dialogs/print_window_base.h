@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "uikit/window/nc_window_base.h"
 
@@ -40,9 +41,14 @@ protected:
     // In mm, to one decimal. The label tells the range.
     void SetupLengthEditor(std::string_view editor, double value, NumberRange range,
                            std::string_view rangeLabel);
-    // The editor's value when it lies in the range. Otherwise the fallback, which the editor then shows.
+    // The editor's value when it lies in the range. Otherwise the fallback, which the editor then shows, and
+    // the user is told the range.
     double AcceptOrRestore(std::string_view editor, NumberRange range, double fallback);
+    // Whether a value was put back since the last call.
+    bool TakePutBack() { return std::exchange(putBack_, false); }
 
 private:
     ComPtr<INPKitCheckable> QueryCheckable(std::string_view name) const;
+
+    bool putBack_ = false;
 };

@@ -1,7 +1,11 @@
 #include "print/job/korvash_print.h"
 
+#include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/korvash_common_resource.h"
+#include "print/print_texts.h"
 #include "print/settings/print_info_manager.h"
+#include "util/system/message_box.h"
 #include "util/text/format.h"
 
 namespace {
@@ -19,8 +23,12 @@ bool CKorvashPrint::PrintAndLogUsage(int printCode) {
     if (!ExecutePrint()) return false;
     const int paperCode = GetPaperCode();
     if (printCode <= 0 || paperCode == 0) return true;
-    if (const auto log = CreateUsageLog()) {
-        log->LogPrint("Print", Format("%03d%02d", printCode, paperCode).c_str());
+    const auto log = CreateUsageLog();
+    if (log && !log->LogPrint("Print", Format("%03d%02d", printCode, paperCode).c_str())) {
+        KorvashCommonResource texts;
+        texts.LoadModule();
+        ShowMessageBox(MessageKind::Warning, kPrintCaption,
+                       texts.LoadString(CommonString::UsageRecordNotWritten));
     }
     return true;
 }

@@ -25,6 +25,18 @@ std::string NumberText(double number, const PrintedNumber& format) {
 
 }  // namespace
 
+const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value) {
+    for (const auto& [first, last, format] : form.print.numbers) {
+        if (item < first || item > last) continue;
+        std::string text;
+        // Zero prints as blanks, which is how the form leaves it.
+        const bool asItIs = FormatPrintNumber(value, text, format.digits, format.decimals, format.flags) &&
+                            ParseNumberText(text) == value;
+        return asItIs ? nullptr : &format;
+    }
+    return nullptr;
+}
+
 int CShohiZeiTodokedeNPrintBook::Open() {
     return Guard([&] { return OpenBook() && OpenReader() && OpenCodeLists(); });
 }

@@ -10,6 +10,11 @@
 #include "print/handler/print_book_base.h"
 #include "suite/company_services.h"
 
+// The format of the item's box when the box would show the number otherwise than it is: without its sign,
+// cut, rounded or as asterisks. Null when it shows it as it is, or when the item is no number of the page.
+// The cells refuse such a number, so that the paper never differs from the screen.
+const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value);
+
 class CShohiZeiTodokedeNPrintBook : public CPrintBookBase {
 public:
     explicit CShohiZeiTodokedeNPrintBook(const TodokedeFormInfo& form)

@@ -97,7 +97,7 @@ class Todokede3Print : public FormPrint<CTodokede3PrintHandler> {
 class CShohiZeiTodokede3 : public FormWindow<kInfo, Todokede3Print> {
     bool Initialize() override {
         const bool initialized = FormWindow::Initialize();
-        if (Book()) LogScreenUsage(FormCode());
+        if (Book()) RecordScreenUsage(FormCode());
         return initialized;
     }
 

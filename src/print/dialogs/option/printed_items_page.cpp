@@ -125,6 +125,9 @@ void PrintOptionDialog::CheckDate() {
         acceptedDate_ = date;
     } else {
         editor->SetValue(acceptedDate_);
+        ShowMessageWithCaption(MessageKind::Warning,
+                               "日付が正しくありません。2017/04/01 のように、年/月/日で入力してください。"
+                               "元の日付に戻しました。");
     }
 }
 

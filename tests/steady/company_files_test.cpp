@@ -1,0 +1,112 @@
+// Files of the company's folder that are in the way or damaged. The user learns of each, and nothing that
+// the company holds is lost to it.
+#include <gmock/gmock.h>
+
+#include "base/handles.h"
+#include "host/common/host_files.h"
+#include "tests/support/replay_run.h"
+#include "util/text/format.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Rights do not stop an administrator, but a folder in the place of a file does.
+void PutFolderAt(const std::string& file) {
+    DeleteFileA(file.c_str());
+    ASSERT_TRUE(CreateDirectoryA(file.c_str(), /*lpSecurityAttributes=*/nullptr));
+}
+
+// Without the lock a second host would open the company too, and its close would save over the first's.
+TEST(CompanyLock, ThatCannotBeTakenKeepsTheHostOut) {
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    const std::string form = company.DataFolder() + "\\form_10_3.dat";
+    const std::string before = ReadBytes(form);
+    PutFolderAt(company.DataFolder() + "\\company.lock");
+
+    const Reports run = company.TryPlay("set 8428 小売");
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(FromUtf8(run.errors).value_or(""), HasSubstr("別のプログラムで開かれています"));
+    EXPECT_EQ(ReadBytes(form), before);
+}
+
+struct SettingCase {
+    const char* extension;
+    // How the message names the setting.
+    const char* named;
+};
+
+void PrintTo(const SettingCase& row, std::ostream* out) { *out << row.extension; }
+
+class DamagedPrintSetting : public testing::TestWithParam<SettingCase> {};
+
+TEST_P(DamagedPrintSetting, IsToldAndKeptBesideTheNewOne) {
+    const TestCompany company;
+    const std::string printForm = "answer yes\n open 10_3\n print page.pdf";
+    company.Play(printForm);
+    const std::string folder = company.DataFolder() + "\\print-settings\\";
+    std::map<std::string, std::string> damaged;
+    WIN32_FIND_DATAA found;
+    const UniqueOf<HANDLE, FindClose> search(
+        FindFirstFileA((folder + "*" + GetParam().extension).c_str(), &found));
+    ASSERT_NE(search.get(), INVALID_HANDLE_VALUE);
+    do {
+        std::string bytes = ReadBytes(folder + found.cFileName);
+        bytes.at(bytes.size() / 2) ^= 1;
+        WriteBytes(folder + found.cFileName, bytes);
+        damaged[found.cFileName] = bytes;
+    } while (FindNextFileA(search.get(), &found));
+
+    const Reports run = company.Play(printForm);
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(run.Texts("message"),
+                    Contains(AllOf(HasSubstr("壊れていたため、既定の設定を使います"),
+                                   HasSubstr(GetParam().named), HasSubstr(name + ".damaged"))));
+        EXPECT_EQ(ReadBytes(folder + name + ".damaged"), bytes);
+        EXPECT_TRUE(ReadBytes(folder + name) != bytes) << "the print writes the setting anew";
+    }
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, DamagedPrintSetting,
+                         testing::Values(SettingCase{".current", "で選んでいた様式"},
+                                         SettingCase{".layout", "の様式「Todokede10_3"},
+                                         SettingCase{".margins", "での給紙と余白"}),
+                         [](const auto& row) { return std::string(row.param.extension + 1); });
+
+struct RecordCase {
+    const char* file;
+    const char* report;
+    // The form's screen and its print write usage records, the print a note.
+    int records;
+    const char* told;
+};
+
+void PrintTo(const RecordCase& row, std::ostream* out) { *out << row.file; }
+
+class UnwritableRecord : public testing::TestWithParam<RecordCase> {};
+
+// The note is the only record that a personal number went to paper.
+TEST_P(UnwritableRecord, IsTold) {
+    const RecordCase& row = GetParam();
+    const TestCompany company;
+    company.Play(Format("filer individual\n personal-number %s", kPersonalNumber));
+    PutFolderAt(company.DataFolder() + "\\" + row.file);
+
+    const Reports run = company.Play("answer yes\n open 1\n print page.pdf");
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+    EXPECT_THAT(run.Texts("message"), Contains(HasSubstr(row.told)).Times(row.records));
+    EXPECT_THAT(run.Texts(row.report), IsEmpty()) << "only a record that was written is reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Company, UnwritableRecord,
+                         testing::Values(RecordCase{"notes.log", "note", 1, "届出書を印刷した記録"},
+                                         RecordCase{"usage.log", "usage", 2, "利用記録を書き込めません"}),
+                         [](const auto& row) { return std::string(row.param.report); });
+
+}  // namespace

@@ -1,0 +1,130 @@
+// An entry is stored as it was typed and printed as it was stored, or it is refused and the user is told why.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "forms/common/print/form_print_book.h"
+#include "forms/form_list.h"
+#include "host/services/catalog/form_catalog.h"
+#include "print/handler/print_number.h"
+#include "tests/support/replay_run.h"
+#include "util/text/format.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kNoMinus[] = "マイナスの数値は入力できません";
+
+TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
+    const std::string tooLong(250, 'a');
+    const struct {
+        const char* form;
+        const char* cell;
+        int item;
+        const char* typed;
+        const char* told;
+    } kCases[] = {
+        {"1", "003", 4002, "-1", kNoMinus},  // a part of a date, which the store refuses as well
+        {"1", "003", 4002, "1.5", "小数は入力できません"},
+        {"10_3", "035", 8434, "-50.5", kNoMinus},                 // a ratio
+        {"1", "051", 4050, "1234567890123", "整数部は12桁以内"},  // an amount
+        {"1", "051", 4050, "12a", "数値を入力してください"},
+        {"1", "047", 4046, tooLong.c_str(), "文字数が多すぎます"},  // a text
+    };
+    std::string steps = "answer yes\n";
+    for (const auto& [form, cell, item, typed, told] : kCases) {
+        steps += Format("open %s\ntype %s 12\necho %s %s %s\ntype %s %s\nfocus\nitems\nclose\n", form, cell,
+                        form, cell, typed, cell, typed);
+    }
+    const Reports all = TestCompany().Play(steps);
+
+    for (const auto& [form, cell, item, typed, told] : kCases) {
+        const std::string row = Format("%s %s %s", form, cell, typed);
+        SCOPED_TRACE(row);
+        const Reports reports = all.After(row);
+        EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr(told)));
+        EXPECT_THAT(reports.Texts("focus"), ElementsAre(cell));
+        EXPECT_EQ(reports.Items()[item], "12");
+    }
+}
+
+TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 10_3
+        type 035 50.5
+        type 035 -50.5
+        echo typed
+        items
+        print page.pdf)");
+    EXPECT_EQ(all.After("typed").Items()[8434], "50.5");
+    EXPECT_EQ(all.After("typed").Fields()[2390], "  50.5");
+}
+
+TEST(Entries, APrintSettingThatIsPutBackIsTold) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 1
+        key F11
+        echo copies
+        type Edit_Copies 0
+        read Edit_Copies
+        click Push_Option
+        choose TabControl_Option 1
+        click Check_PrintDate
+        click Radio_Shiteibi
+        echo date
+        type DateEditor_Shiteibi 2017/02/30
+        read DateEditor_Shiteibi)");
+    const Reports copies = all.After("copies");
+    EXPECT_THAT(copies.Texts("message"), ElementsAre(HasSubstr("1から9999までの数値")));
+    EXPECT_THAT(copies.Texts("control"), ElementsAre("Edit_Copies enabled 1"));
+    const Reports date = all.After("date");
+    EXPECT_THAT(date.Texts("message"), ElementsAre(HasSubstr("日付が正しくありません")));
+    EXPECT_THAT(date.Texts("control"), ElementsAre(testing::Not(HasSubstr("2017/02/30"))));
+}
+
+// Every value that a number item takes, as the host's data files define the items, reaches paper as it is,
+// unless the form's cell refuses it. The values are the edges of what the cells let through.
+TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
+    constexpr double kProbes[] = {-999999999999, -1000, -999.9, -50.5, -1,   -0.1, 0,     0.1,         0.5, 1,
+                                  9.9,           12.3,  50.5,   99,    99.9, 100,  999.9, 999999999999};
+    const auto isNumber = [](ItemKind kind) {
+        return kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
+    };
+    std::set<std::string> refusing;
+    for (const TodokedeForm* entry : TodokedeForms()) {
+        const TodokedeFormInfo& form = *entry->info;
+        const auto* items =
+            services::FindForm([&](const auto& each) { return each.entry.number == form.number; });
+        ASSERT_TRUE(items) << form.number;
+        for (const auto& [item, definition] : items->items) {
+            if (!isNumber(definition.kind)) continue;
+            SCOPED_TRACE(Format("form %s, item %d", form.number, item));
+            const auto run = std::ranges::find_if(form.print.numbers, [item](const NumberRun& each) {
+                return item >= each.firstItem && item <= each.lastItem;
+            });
+            // Without a run the page would get the Book's value unformatted.
+            ASSERT_NE(run, form.print.numbers.end());
+            for (const double value : kProbes) {
+                const auto stored = definition.Convert(value);
+                if (!stored || !definition.Admits(*stored)) continue;
+                std::string text;
+                const bool fits = FormatPrintNumber(value, text, run->format.digits, run->format.decimals,
+                                                    run->format.flags);
+                const bool asTyped = fits && ParseNumberText(text) == value;
+                EXPECT_EQ(MisprintingFormat(form, item, value) != nullptr, !asTyped)
+                    << value << " prints as " << text;
+                if (asTyped) continue;
+                refusing.insert(Format("%s %d", form.number, item));
+                // A box too narrow for what its item takes is a fault of the tables, not of the entry.
+                EXPECT_TRUE(value < 0 && !(run->format.flags & NumberFormat::MinusSign))
+                    << value << " prints as " << text;
+            }
+        }
+    }
+    // Of all the items that take a minus sign, only the ratio of form 10_3 has none on paper.
+    EXPECT_THAT(refusing, ElementsAre("10_3 8434"));
+}
+
+}  // namespace
