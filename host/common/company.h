@@ -49,7 +49,9 @@ struct ICompany : IUnknown {
     virtual std::vector<BaseInfoField> BaseInfo() = 0;
     // Sets the fields with these codes, all or none; the labels are not read.
     virtual Problem SetBaseInfo(const std::vector<BaseInfoField>& fields) = 0;
+    // False also when the number cannot be read; PersonalNumberProblem then says why.
     virtual bool HasPersonalNumber() = 0;
+    virtual Problem PersonalNumberProblem() = 0;
     // Twelve digits; an empty text removes the number.
     virtual Problem SetPersonalNumber(const std::string& digits) = 0;
 

@@ -13,6 +13,7 @@ enum : int {
     WriteRefused = 331,
     UsageRecordNotWritten = 340,
     PrintNoteNotWritten = 341,
+    PersonalNumberUnreadable = 350,
     UnsignedNumber = 360,
     UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
     EntryNotStored = 362,

@@ -61,7 +61,7 @@ struct DataSetLocator : IUnknown {
 
 struct IBaseInfoReader : IUnknown {
     static constexpr IID kIid = Guid("{03D04843-62F4-4A48-8CB4-E4C69A48D6AC}");
-    // Empty when none is registered.
+    // Empty when none is registered. When it fails, the text may say why, in words for the user.
     virtual int __stdcall GetPersonalNumber(BSTR* number) = 0;
 };
 

@@ -45,7 +45,7 @@ TEST_F(CompanyTest, ASecondHostIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST_F(CompanyTest, ThePersonalNumberIsKeptButInNoFileOrMessageInTheClear) {
-    const std::string digits = "012345678901";
+    const std::string digits = "012345678903";
     ASSERT_EQ(company_->SetPersonalNumber(digits), "");
     for (const std::string& wrong : {digits + "2", digits.substr(1), digits.substr(1) + "x"}) {
         const Problem problem = company_->SetPersonalNumber(wrong);
@@ -65,6 +65,26 @@ TEST_F(CompanyTest, ThePersonalNumberIsKeptButInNoFileOrMessageInTheClear) {
     ASSERT_EQ(company_->SetPersonalNumber(""), "");
     Restart();
     EXPECT_FALSE(company_->HasPersonalNumber());
+}
+
+// The last of the twelve digits is the check digit of the eleven before it.
+TEST_F(CompanyTest, APersonalNumberIsRegisteredOnlyWithItsCheckDigit) {
+    const struct {
+        const char* digits;
+        bool taken;
+    } cases[] = {
+        {"837205914665", true}, {"837205914664", false}, {"012345678903", true}, {"012345678901", false},
+        {"200000000000", true}, {"200000000001", false}, {"000000000051", true}, {"000000000050", false},
+    };
+    for (const auto& [digits, taken] : cases) {
+        ASSERT_EQ(company_->SetPersonalNumber(""), "");
+        const Problem problem = company_->SetPersonalNumber(digits);
+        EXPECT_EQ(problem.empty(), taken) << digits;
+        if (!taken) {
+            EXPECT_THAT(problem, HasSubstr("検査用数字")) << digits;
+        }
+        EXPECT_EQ(company_->HasPersonalNumber(), taken) << digits;
+    }
 }
 
 TEST_F(CompanyTest, BaseInformationIsSavedWholeOrNotAtAll) {

@@ -57,8 +57,8 @@ const Case kCases[] = {
     {"Locator", Failing(kDataSetLocatorClass, &DataSetLocator::GetCurrent), AfterOpen, "save", kNotSaved},
 
     {"NoBaseInfo", NoClass(kBaseInfoClass), Start, "preview print", "個人番号が登録されていません"},
-    {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "number",
-     "個人番号が登録されていません"},
+    {"BaseInfoReader", Failing(kBaseInfoClass, &IBaseInfoReader::GetPersonalNumber), Start, "preview print",
+     "個人番号を読み込めない"},
     {"BaseInfoWriter", Failing(kBaseInfoClass, &IBaseInfoNoteWriter::WriteNote), Start, "note",
      "印刷した記録"},
     // A host without a usage log keeps none; one that refuses a record is told.

@@ -12,9 +12,9 @@
 #include "tests/support/pdf_reader.h"
 #include "tests/support/temp_folder.h"
 
-// Both are made up. The corporate number's check digit is right.
+// Both are made up, with the right check digits.
 inline constexpr char kCorporateNumber[] = "9234567890123";
-inline constexpr char kPersonalNumber[] = "987654321012";
+inline constexpr char kPersonalNumber[] = "987654321018";
 
 struct ShownCell {
     bool active = false;

@@ -253,6 +253,37 @@ TEST_P(Contract, WhatIsTypedIsSavedAndPrintedInItsPlace) {
     for (const auto& [cell, shown] : all.Cells()) EXPECT_NE(shown.text, kPersonalNumber) << cell;
 }
 
+// Stored data may hold any edition, on offer or not; the page decides whether it carries the number.
+TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNumber) {
+    constexpr int kLastEdition = 7;
+    std::vector<Round> rounds;
+    std::string steps = Format("answer yes\npersonal-number %s\n", kPersonalNumber);
+    for (int edition = form_.selector.item ? 1 : 0; edition <= (form_.selector.item ? kLastEdition : 0);
+         ++edition) {
+        for (const bool corporation : {true, false}) {
+            const Round& round = rounds.emplace_back(Round{edition, corporation});
+            steps += Format("echo %s\nfiler %s\n", round.Name().c_str(), round.Filer());
+            if (form_.selector.item) steps += Format("set %d %d\n", form_.selector.item, edition);
+            steps += Format("open %s\nprint page.pdf\nclose\n", form_.number);
+        }
+    }
+    const Reports all = company_.Play(steps);
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.Name());
+        const Reports reports = all.After(round.Name());
+        std::string page;
+        for (const auto& [field, text] : reports.Fields()) page += text;
+        const bool carried = page.find(kPersonalNumber) != std::string::npos;
+        EXPECT_THAT(reports.Texts("usage"), Contains(StartsWith("print ")));
+        EXPECT_EQ(reports.Texts("note").size(), carried ? 1u : 0u);
+        EXPECT_EQ(std::ranges::count_if(reports.Texts("message"),
+                                        [](const std::string& text) {
+                                            return text.find("個人番号が記載されています") != text.npos;
+                                        }),
+                  carried ? 1 : 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, Contract, testing::ValuesIn(TodokedeForms()),
                          [](const auto& form) { return std::string("Form") + form.param->number; });
 

@@ -92,9 +92,13 @@ Problem ApplyBaseInfo(HWND dialog, ICompany& company, int /*button*/) {
 
 void FillPersonalNumber(HWND dialog, ICompany& company) {
     const bool registered = company.HasPersonalNumber();
+    // A damaged file is named here, and stays as it is until a number is registered or removed.
+    const Problem problem = registered ? Problem() : company.PersonalNumberProblem();
     SetDlgItemTextA(dialog, IDC_NUMBER_STATE,
-                    registered ? "個人番号は登録されています。" : "個人番号は登録されていません。");
-    EnableWindow(GetDlgItem(dialog, IDC_REMOVE_NUMBER), registered);
+                    !problem.empty() ? problem.c_str()
+                    : registered     ? "個人番号は登録されています。"
+                                     : "個人番号は登録されていません。");
+    EnableWindow(GetDlgItem(dialog, IDC_REMOVE_NUMBER), registered || !problem.empty());
 }
 
 Problem ApplyPersonalNumber(HWND dialog, ICompany& company, int button) {

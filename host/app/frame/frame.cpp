@@ -301,9 +301,15 @@ void Frame::OnCompanyChanged() {
 }
 
 void Frame::ShowPersonalNumberGuide() {
-    if (!company_.IsCorporation() && !company_.HasPersonalNumber()) {
+    if (company_.IsCorporation() || company_.HasPersonalNumber()) return;
+    Problem problem = company_.PersonalNumberProblem();
+    if (problem.empty()) {
         ShowStatus("個人番号が登録されていません。メニューの［事業所］－［個人番号］で登録できます。");
+        return;
     }
+    // The status line has one line, for the file's name too.
+    std::ranges::replace(problem, '\n', ' ');
+    ShowStatus(problem);
 }
 
 void Frame::ShowStatus(const std::string& text) { SetWindowTextA(status_, text.c_str()); }

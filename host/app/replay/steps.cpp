@@ -200,7 +200,15 @@ void Read(Stage& stage, StepWords& words) {
     const std::string name = words.Word();
     std::string text;
     bool enabled = false;
-    Require(TargetDriver(stage)->Read(name, &text, &enabled), name + " is not shown");
+    if (const auto driver = DriverOf(Target(stage))) {
+        Require(driver->Read(name, &text, &enabled), name + " is not shown");
+    } else {
+        const HWND control = GetDlgItem(Target(stage), std::atoi(name.c_str()));
+        Require(control, "the open dialog has no control " + name);
+        char shown[1024] = "";
+        text.assign(shown, GetWindowTextA(control, shown, sizeof shown));
+        enabled = IsWindowEnabled(control);
+    }
     WriteReport({"control", name, enabled ? "enabled" : "disabled", text});
 }
 

@@ -4,13 +4,18 @@
 #include "base/guard.h"
 #include "host/common/monitor.h"
 #include "host/services/company/company_folder.h"
+#include "host/services/failure.h"
 
 namespace services {
 
 int BaseInfoService::GetPersonalNumber(BSTR* number) {
     if (!number) return 0;
-    *number = Guard([] { return Bstr(CompanyFolder::Required()->MyNumber().Digits()).Detach(); });
-    return *number != nullptr;
+    std::string digits;
+    const std::string problem = Attempt([&] { digits = CompanyFolder::Required()->MyNumber().Digits(); });
+    // A number that cannot be read answers why, for the add-in to show where the number is needed.
+    *number = Guard([&] { return Bstr(problem.empty() ? digits : problem).Detach(); });
+    SecureZeroMemory(digits.data(), digits.size());
+    return problem.empty() && *number != nullptr;
 }
 
 int BaseInfoService::SetDataSet(int dataSetId) { return dataSetId == kDataSetId; }

@@ -46,6 +46,10 @@ bool CompanyService::HasPersonalNumber() {
     return Guard([] { return !CompanyFolder::Required()->MyNumber().Digits().empty(); });
 }
 
+Problem CompanyService::PersonalNumberProblem() {
+    return Attempt([] { CompanyFolder::Required()->MyNumber().Digits(); });
+}
+
 Problem CompanyService::SetPersonalNumber(const std::string& digits) {
     return Attempt([&] { CompanyFolder::Required()->MyNumber().Set(digits); });
 }

@@ -16,6 +16,7 @@ public:
     std::vector<BaseInfoField> BaseInfo() override;
     Problem SetBaseInfo(const std::vector<BaseInfoField>& fields) override;
     bool HasPersonalNumber() override;
+    Problem PersonalNumberProblem() override;
     Problem SetPersonalNumber(const std::string& digits) override;
     std::string FormOfItem(int item) override;
     Problem SetItem(int item, const std::string& text) override;

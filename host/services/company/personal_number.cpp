@@ -12,6 +12,23 @@ namespace {
 
 constexpr std::size_t kDigitCount = 12;
 
+bool AreTwelveDigits(const std::string& text) {
+    return text.size() == kDigitCount && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The eleven digits are weighted, from the right, 2 to 7 and then 2 to 6.
+bool HasRightCheckDigit(const std::string& digits) {
+    constexpr int kModulus = 11;
+    int sum = 0;
+    for (std::size_t fromRight = 1; fromRight < kDigitCount; ++fromRight) {
+        const int weight = fromRight <= 6 ? fromRight + 1 : fromRight - 5;
+        sum += (digits[kDigitCount - 1 - fromRight] - '0') * weight;
+    }
+    const int remainder = sum % kModulus;
+    const int check = remainder <= 1 ? 0 : kModulus - remainder;
+    return digits.back() - '0' == check;
+}
+
 // Runs CryptProtectData or CryptUnprotectData; empty when it fails.
 template <class Crypt>
 std::string Transform(Crypt crypt, const std::string& bytes) {
@@ -30,11 +47,19 @@ std::string Transform(Crypt crypt, const std::string& bytes) {
 
 }  // namespace
 
-PersonalNumber::PersonalNumber(std::wstring path)
-    : path_(std::move(path)), encrypted_(LoadBytes(path_).value_or("")) {}
+PersonalNumber::PersonalNumber(std::wstring path) : path_(std::move(path)), encrypted_(LoadBytes(path_)) {}
 
 std::string PersonalNumber::Digits() const {
-    return encrypted_.empty() ? std::string() : Transform(CryptUnprotectData, encrypted_);
+    if (!encrypted_) return {};
+    std::string digits = Transform(CryptUnprotectData, *encrypted_);
+    if (!AreTwelveDigits(digits)) {
+        SecureZeroMemory(digits.data(), digits.size());
+        throw Failure(
+            "個人番号のファイルが壊れているため、個人番号を読み込めません。"
+            "［事業所］－［個人番号］で登録し直してください。\n" +
+            ToAnsi(path_));
+    }
+    return digits;
 }
 
 void PersonalNumber::Set(const std::string& digits) {
@@ -42,11 +67,12 @@ void PersonalNumber::Set(const std::string& digits) {
         if (!DeleteFileW(path_.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
             throw Failure("個人番号を削除できません。\n" + ToAnsi(path_));
         }
-        encrypted_.clear();
+        encrypted_.reset();
         return;
     }
-    if (digits.size() != kDigitCount || digits.find_first_not_of("0123456789") != digits.npos) {
-        throw Failure("個人番号は半角の数字12桁で入力してください。");
+    if (!AreTwelveDigits(digits)) throw Failure("個人番号は半角の数字12桁で入力してください。");
+    if (!HasRightCheckDigit(digits)) {
+        throw Failure("個人番号の検査用数字（12桁目）が合いません。番号を確かめてください。");
     }
     const std::string encrypted = Transform(CryptProtectData, digits);
     if (encrypted.empty()) throw Failure("個人番号を暗号化できないため、登録できません。");

@@ -2,6 +2,7 @@
 // quotes it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace services {
@@ -10,14 +11,15 @@ class PersonalNumber {
 public:
     explicit PersonalNumber(std::wstring path);
 
-    // Empty when none is registered, or when another user registered it.
+    // Empty when none is registered. A file that does not give twelve digits for this Windows user is a
+    // Failure that names it: taken for "none", it would print as empty boxes.
     std::string Digits() const;
-    // Twelve digits; an empty text removes the number.
+    // Twelve digits, the last of which checks the others; an empty text removes the number.
     void Set(const std::string& digits);
 
 private:
     std::wstring path_;
-    std::string encrypted_;
+    std::optional<std::string> encrypted_;  // nothing while no file is there
 };
 
 }  // namespace services

@@ -55,8 +55,6 @@ constexpr FuncKeyInfo kFunctionKeys[] = {
     {VK_F12, Command::Preview},
 };
 
-bool HasNumberBoxes(int edition) { return edition >= 4 && edition <= 7; }
-
 }  // namespace
 
 CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE resourceModule,
@@ -244,6 +242,19 @@ bool CKorvashTodokedeWindowBase::IsMyNumberRegistered() {
     return reader && reader->GetPersonalNumber(number.Put()) && SysStringLen(number) > 0;
 }
 
+bool CKorvashTodokedeWindowBase::CanReadMyNumber() {
+    const auto reader = CreateBaseInfoReader();
+    Bstr number;
+    // A missing service counts as no number registered.
+    if (!reader || reader->GetPersonalNumber(number.Put())) return true;
+    std::string reason = number.Text();
+    // The host's reason is shown, but never a text that could be the number itself.
+    if (reason.find_first_not_of("0123456789 ") == reason.npos) reason.clear();
+    const std::string stopped = GetResourceObject()->LoadString(CommonString::PersonalNumberUnreadable);
+    ShowMessageWithCaption(MessageKind::Warning, reason.empty() ? stopped : reason + "\n\n" + stopped);
+    return false;
+}
+
 void CKorvashTodokedeWindowBase::UpdateMyNumberCaption(const std::string& cellName) {
     Captions()[cellName].textId = IsMyNumberRegistered() ? kMaskedNumberCaption : kBlankCaption;
 }
@@ -253,21 +264,16 @@ bool CKorvashTodokedeWindowBase::OpenKojinBango() {
            Host()->ExecuteCommand(Bstr("Tarvik.BaseInfoAddIn\\OpenKojinBango"), /*reserved=*/0) == 1;
 }
 
-bool CKorvashTodokedeWindowBase::GivesPersonalNumber() const { return IsIndividual(); }
-
-void CKorvashTodokedeWindowBase::ShowMyNumberNotice(int edition) {
-    if (HasNumberBoxes(edition) && GivesPersonalNumber() && IsMyNumberRegistered()) {
-        ShowMessageById(MessageKind::Warning, CommonString::PersonalNumberNotice);
-    }
+void CKorvashTodokedeWindowBase::ShowMyNumberNotice() {
+    ShowMessageById(MessageKind::Warning, CommonString::PersonalNumberNotice);
 }
 
-void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(int edition, const char* formLabel) {
-    const auto writer =
-        HasNumberBoxes(edition) && GivesPersonalNumber() ? CreateBaseInfoNoteWriter() : nullptr;
+void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(const char* formLabel) {
+    const auto writer = CreateBaseInfoNoteWriter();
     if (!writer) return;
     writer->SetDataSet(CurrentDataSetId());
     // The note is the only record that a personal number went to paper.
-    if (!writer->WriteNote(kPrintedFormNote, formLabel, IsMyNumberRegistered() ? "個人番号の記載あり" : "")) {
+    if (!writer->WriteNote(kPrintedFormNote, formLabel, "個人番号の記載あり")) {
         ShowMessageById(MessageKind::Warning, CommonString::PrintNoteNotWritten);
     }
 }

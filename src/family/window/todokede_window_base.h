@@ -79,15 +79,16 @@ protected:
 
     NumberCheckResult ValidateHojinBangoBeforePrint(NumberCheckMode mode, int edition);
 
-    // The personal number itself never reaches a window.
+    // The personal number itself never reaches a window. One that cannot be read counts as none here.
     static bool IsMyNumberRegistered();
+    // False, once the user has been told why, when the base information cannot give the number.
+    bool CanReadMyNumber();
     void UpdateMyNumberCaption(const std::string& cellName);
     // True when the user confirmed the host's personal-number screen.
     bool OpenKojinBango();
-    // Whether a printout has a place for this filer's personal number.
-    virtual bool GivesPersonalNumber() const;
-    void ShowMyNumberNotice(int edition);
-    void RecordMyNumberPrinted(int edition, const char* formLabel);
+    // For a printout whose page carried the personal number.
+    void ShowMyNumberNotice();
+    void RecordMyNumberPrinted(const char* formLabel);
 
 private:
     void ImportWithProgress();

@@ -32,7 +32,7 @@ public:
     using TodokedeNPrint::TodokedeNPrint;
 
 protected:
-    ComPtr<IPrintHandler> CreateHandler() override { return MakeCom<Handler>(); }
+    ComPtr<CTodokedeNPrintHandler> CreateFormHandler() override { return MakeCom<Handler>(); }
 };
 
 template <const TodokedeFormInfo& kForm, class Job>

@@ -110,6 +110,10 @@ enum class NumberSource {
     Personal,   // twelve boxes
 };
 
+constexpr bool TakesPersonalNumber(NumberSource source, bool corporation) {
+    return source == NumberSource::Personal || (source == NumberSource::ByFiler && !corporation);
+}
+
 // Consecutive pseudo items that print one digit each while the condition holds.
 struct NumberBoxes {
     int pseudoItem;
@@ -155,8 +159,7 @@ struct PersonalNumberInfo {
     CellList buttons = "";       // a click opens the host's personal-number screen
     CellList masks = "";         // show asterisks while a number is registered
     bool anyFiler = false;       // the number is that of whoever notifies, so even a corporation gives it
-    When noted;                  // the notice and the note follow a printout
-    const char* formLabel = "";  // names the form in the note
+    const char* formLabel = "";  // names the form in the note that follows a page with the number
 };
 
 struct PrintInfo {

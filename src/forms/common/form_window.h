@@ -35,7 +35,6 @@ protected:
     std::optional<std::string> RefusalOf(int item, const Variant& value) override;
     int ScreenCode() const override { return form_.formCode; }
     std::string FormTitle() override { return GetResourceObject()->LoadString(CaptionId()); }
-    bool GivesPersonalNumber() const override;
     void Print() override;
     void PrintPreview() override;
 
@@ -71,6 +70,7 @@ private:
     // True when the user declined.
     bool ConfirmFormVersion();
     bool PassesNumberCheck();
+    bool MayPrintPersonalNumber() const;
     int RunPrintDialog(PrintInfoManager& manager, HMODULE engineModule);
     void RunPrintJob(PrintInfoManager& manager);
     void HandOverTo(int commandId);

@@ -1,4 +1,6 @@
 // The print and preview commands of a CShohiZeiTodokedeN.
+#include <algorithm>
+
 #include "family/book/book_values.h"
 #include "family/host_services.h"
 #include "forms/common/form_window.h"
@@ -56,6 +58,8 @@ int CShohiZeiTodokedeN::DocumentNameId() const {
 // Null when the user or the manager has stopped the run.
 std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
     if (!Book() || ConfirmFormVersion()) return nullptr;
+    // Unread, the number would be taken for none, and its boxes would print empty.
+    if (MayPrintPersonalNumber() && !CanReadMyNumber()) return nullptr;
     if (!std::exchange(skipNumberCheckOnce_, false) && !PassesNumberCheck()) return nullptr;
 
     auto manager = std::make_unique<PrintInfoManager>();
@@ -96,6 +100,20 @@ bool CShohiZeiTodokedeN::PassesNumberCheck() {
     return false;
 }
 
+// Which template places the boxes is the page's affair, so this holds for every box that would answer.
+bool CShohiZeiTodokedeN::MayPrintPersonalNumber() const {
+    const int edition = Edition();
+    const bool corporation = IsCorporation();
+    const NumberCheckInfo& check = form_.numberCheck;
+    const bool asked =
+        check.asked.Holds(edition, corporation) &&
+        (check.mode == NumberCheckMode::Personal || (check.mode == NumberCheckMode::ByFiler && !corporation));
+    return asked || std::ranges::any_of(form_.print.boxes, [&](const NumberBoxes& boxes) {
+               return boxes.when.Holds(edition, corporation) &&
+                      TakesPersonalNumber(boxes.source, corporation);
+           });
+}
+
 int CShohiZeiTodokedeN::RunPrintDialog(PrintInfoManager& manager, HMODULE engineModule) {
     KorvashPrintDialog dialog(manager, engineModule);
     dialog.SetHelpContextId(kPrintHelpContext);
@@ -103,18 +121,14 @@ int CShohiZeiTodokedeN::RunPrintDialog(PrintInfoManager& manager, HMODULE engine
     return dialog.DoModal(Host());
 }
 
-bool CShohiZeiTodokedeN::GivesPersonalNumber() const {
-    return IsIndividual() || (form_.personalNumber.anyFiler && IsMyNumberRegistered());
-}
-
 void CShohiZeiTodokedeN::RunPrintJob(PrintInfoManager& manager) {
     const auto job = CreatePrintJob(FindHostWindow(), manager);
     if (!job->PreparePrint() || !job->PrintAndLogUsage(FormCode() + kPrintCodeOffset)) return;
 
-    const int edition = Edition();
-    if (!form_.personalNumber.noted.Holds(edition)) return;
-    ShowMyNumberNotice(edition);
-    RecordMyNumberPrinted(edition, form_.personalNumber.formLabel);
+    // The page decides, not the edition: a template may leave out the number that the edition has.
+    if (!job->CarriedPersonalNumber()) return;
+    ShowMyNumberNotice();
+    RecordMyNumberPrinted(form_.personalNumber.formLabel);
 }
 
 // Posted, so that this run has let go of everything before the next begins.

@@ -1,6 +1,7 @@
 // The print job of a form; the form's own job only names its handler.
 #pragma once
 
+#include "forms/common/print/form_print_handler.h"
 #include "print/handler/print_handler.h"
 #include "print/job/korvash_print.h"
 
@@ -8,7 +9,18 @@ class TodokedeNPrint : public CKorvashPrint {
 public:
     using CKorvashPrint::CKorvashPrint;
 
+    // Whether a page of this job carried the personal number.
+    bool CarriedPersonalNumber() const { return handler_ && handler_->CarriedPersonalNumber(); }
+
 protected:
+    virtual ComPtr<CTodokedeNPrintHandler> CreateFormHandler() = 0;
+    ComPtr<IPrintHandler> CreateHandler() final {
+        handler_ = CreateFormHandler();
+        return handler_;
+    }
     // A preview shows exactly what a print would.
     void SetupHandler(IPrintHandler& handler) override { handler.SetPreviewMode(0); }
+
+private:
+    ComPtr<CTodokedeNPrintHandler> handler_;
 };

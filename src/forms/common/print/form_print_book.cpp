@@ -135,7 +135,7 @@ std::optional<std::string> CShohiZeiTodokedeNPrintBook::BoxText(const NumberBoxe
 }
 
 std::optional<std::string> CShohiZeiTodokedeNPrintBook::ReadNumber(NumberSource source) {
-    if (source == NumberSource::Corporate || (source == NumberSource::ByFiler && IsCorporation())) {
+    if (source == NumberSource::Corporate || !TakesPersonalNumber(source, IsCorporation())) {
         const auto number = Read(form_.numberCheck.item);
         return number ? std::optional(number->ToText()) : std::nullopt;
     }

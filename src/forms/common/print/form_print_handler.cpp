@@ -1,12 +1,21 @@
 #include "forms/common/print/form_print_handler.h"
 
+#include <algorithm>
+
 #include "base/variant.h"
 #include "family/host_services.h"
 #include "forms/common/form_tables.h"
+#include "util/text/mbcs.h"
 
 int CTodokedeNPrintHandler::Terminate() {
     printBook_.Reset();
     return 1;
+}
+
+bool CTodokedeNPrintHandler::GetPrintFieldText(int fieldId, char* buffer) {
+    if (!CPrintHandlerBase::GetPrintFieldText(fieldId, buffer)) return false;
+    if (!IsBlankMbcs(buffer) && IsPersonalNumberBox(fieldId)) carriedPersonalNumber_ = true;
+    return true;
 }
 
 int CTodokedeNPrintHandler::GetElementVariant(int elementId, int) {
@@ -29,6 +38,7 @@ bool CTodokedeNPrintHandler::InitializePrintData() {
     auto printBook = CreatePrintBook();
     if (!printBook || printBook->Open() != 1) return false;
     printBook_ = std::move(printBook);
+    corporation_ = IsCorporation();
     // Some fields depend on the edition, so the PrintBook comes first.
     BuildPrintFieldMap();
     return true;
@@ -40,12 +50,20 @@ ComPtr<IPrintBook> CTodokedeNPrintHandler::CreatePrintBook() const {
 
 void CTodokedeNPrintHandler::BuildPrintFieldMap() {
     if (!FieldMap().empty()) return;
-    for (const auto& [field, item] : FieldItems(form_, Edition(), IsCorporation()))
-        FieldMap()[field] = {item};
+    for (const auto& [field, item] : FieldItems(form_, Edition(), corporation_)) FieldMap()[field] = {item};
 }
 
 int CTodokedeNPrintHandler::Edition() {
     Variant edition;
     if (printBook_ && form_.selector.item != 0) printBook_->GetPrintValue(form_.selector.item, &edition);
     return edition.ToInt();
+}
+
+bool CTodokedeNPrintHandler::IsPersonalNumberBox(int fieldId) {
+    const PrintFieldBinding* binding = FindPrintFieldBinding(FieldMap(), fieldId);
+    if (!binding) return false;
+    return std::ranges::any_of(form_.print.boxes, [&](const NumberBoxes& boxes) {
+        return binding->item >= boxes.pseudoItem && binding->item < boxes.pseudoItem + boxes.Count() &&
+               TakesPersonalNumber(boxes.source, corporation_);
+    });
 }

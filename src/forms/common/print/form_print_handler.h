@@ -10,9 +10,13 @@ public:
     explicit CTodokedeNPrintHandler(const TodokedeFormInfo& form) : form_(form) {}
 
     int __stdcall Terminate() override;
+    bool GetPrintFieldText(int fieldId, char* buffer) override;
     int GetElementVariant(int elementId, int argument) override;
     int SelectPrintLayout(int argument) override;
     bool AdjustFontSizes(int itemId, ItemAttributes& attributes) override;
+
+    // Whether the page took a digit of the personal number: the notice and the note follow that.
+    bool CarriedPersonalNumber() const { return carriedPersonalNumber_; }
 
 protected:
     bool InitializePrintData() override;
@@ -23,7 +27,10 @@ private:
     void BuildPrintFieldMap();
     // 0 when it cannot be read.
     int Edition();
+    bool IsPersonalNumberBox(int fieldId);
 
     const TodokedeFormInfo& form_;
     ComPtr<IPrintBook> printBook_;
+    bool corporation_ = false;
+    bool carriedPersonalNumber_ = false;
 };

@@ -87,7 +87,6 @@ constexpr TodokedeFormInfo kInfo = {
                     .closingDateItem = kClosingDate},
     .personalNumber = {.buttons = "MyNumberKojinButton MyNumberKojinButton2",
                        .masks = "402 449",
-                       .noted = kAlways,
                        .formLabel = "第14号様式"},
     .print = {.titleId = 614,
               .taxpayerFields = kShortTaxpayerFields,

@@ -59,7 +59,7 @@ constexpr TodokedeFormInfo kInfo = {
              .ungroupedItems = kUngroupedItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4, 6}, .validated = {4, 6}, .cells = kNumberCells},
-    .personalNumber = {.buttons = "207", .masks = "208", .noted = {4}, .formLabel = "第26-(2)号様式"},
+    .personalNumber = {.buttons = "207", .masks = "208", .formLabel = "第26-(2)号様式"},
     .print = {.titleId = 622,
               .taxpayerFields = kLongTaxpayerFields,
               .fields = kFields,

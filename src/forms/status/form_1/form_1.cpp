@@ -65,7 +65,7 @@ constexpr TodokedeFormInfo kInfo = {
                     .validated = {4, 5},
                     .asEdition = 4,
                     .cells = kNumberCells},
-    .personalNumber = {.buttons = "186", .masks = "187", .noted = kAlways, .formLabel = "第1号様式"},
+    .personalNumber = {.buttons = "186", .masks = "187", .formLabel = "第1号様式"},
     .print = {.titleId = 601,
               .taxpayerFields = kLongTaxpayerFields,
               .fields = kFields,

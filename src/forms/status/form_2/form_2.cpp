@@ -83,7 +83,7 @@ constexpr TodokedeFormInfo kInfo = {
                     .validated = {4},
                     .asEdition = 4,
                     .cells = kNumberCells},
-    .personalNumber = {.buttons = "211", .masks = "197", .noted = kAlways, .formLabel = "第2号様式"},
+    .personalNumber = {.buttons = "211", .masks = "197", .formLabel = "第2号様式"},
     .print = {.titleId = 602,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,

@@ -63,7 +63,7 @@ constexpr TodokedeFormInfo kInfo = {
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4}, .validated = {4}, .cells = kNumberCells},
-    .personalNumber = {.buttons = "188", .masks = "189", .noted = kAlways, .formLabel = "第3-(1)号様式"},
+    .personalNumber = {.buttons = "188", .masks = "189", .formLabel = "第3-(1)号様式"},
     .print = {.titleId = 603,
               .taxpayerFields = kLongTaxpayerFields,
               .fields = kFields,

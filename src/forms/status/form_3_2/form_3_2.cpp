@@ -56,7 +56,7 @@ constexpr TodokedeFormInfo kInfo = {
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4}, .validated = {4}, .cells = kNumberCells},
-    .personalNumber = {.buttons = "190", .masks = "191", .noted = kAlways, .formLabel = "第3-(2)号様式"},
+    .personalNumber = {.buttons = "190", .masks = "191", .formLabel = "第3-(2)号様式"},
     .print = {.titleId = 619,
               .reportTitleId = 621,
               .taxpayerFields = kLongTaxpayerFields,

@@ -76,7 +76,7 @@ constexpr TodokedeFormInfo kInfo = {
                     .validated = kNumbered,
                     .asEdition = 4,
                     .cells = kNumberCells},
-    .personalNumber = {.buttons = "186", .masks = "185", .noted = kAlways, .formLabel = "第5号様式"},
+    .personalNumber = {.buttons = "186", .masks = "185", .formLabel = "第5号様式"},
     .print = {.titleId = 606,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,

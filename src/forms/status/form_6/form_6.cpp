@@ -57,10 +57,7 @@ constexpr TodokedeFormInfo kInfo = {
     .imports = kImports,
     .numberCheck =
         {.item = kCorporateNumber, .asked = {4, 5}, .validated = {4}, .asEdition = 4, .cells = kNumberCells},
-    .personalNumber = {.buttons = "MyNumberKojinButton",
-                       .masks = "140",
-                       .noted = kAlways,
-                       .formLabel = "第6号様式"},
+    .personalNumber = {.buttons = "MyNumberKojinButton", .masks = "140", .formLabel = "第6号様式"},
     .print = {.titleId = 607,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,

@@ -56,8 +56,7 @@ constexpr TodokedeFormInfo kInfo = {
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.mode = NumberCheckMode::Personal, .asked = {4}},
-    .personalNumber =
-        {.buttons = "155", .masks = "156", .anyFiler = true, .noted = kAlways, .formLabel = "第7号様式"},
+    .personalNumber = {.buttons = "155", .masks = "156", .anyFiler = true, .formLabel = "第7号様式"},
     .print = {.titleId = 608,
               .fields = kFields,
               .templates = kNumberedInEdition4,
