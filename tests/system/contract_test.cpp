@@ -20,6 +20,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 // Every code list has this code.
@@ -282,6 +284,22 @@ TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNum
                                         }),
                   carried ? 1 : 0);
     }
+}
+
+// Without a registered number, an individual's page that has the boxes is still noted, without the words
+// that the number is on it; a page without the boxes is not noted at all.
+TEST(PersonalNumberNote, AnIndividualsEmptyBoxesAreNotedWithoutTheWords) {
+    const TestCompany company;
+    const Reports all = company.Play(
+        "answer yes\nfiler individual\n"
+        "echo boxes\nopen 1\nprint boxes.pdf\nclose\n"
+        "echo none\nset 5035 5\nopen 6\nprint none.pdf\nclose\n");
+    const Reports boxes = all.After("boxes");
+    ASSERT_THAT(boxes.Texts("message"), Contains(HasSubstr("個人番号が登録されていません")));
+    EXPECT_THAT(boxes.Texts("note"), ElementsAre(Not(HasSubstr("個人番号の記載あり"))));
+    EXPECT_THAT(boxes.Texts("message"), Not(Contains(HasSubstr("個人番号が記載されています"))));
+    EXPECT_THAT(all.After("none").Texts("usage"), Contains(StartsWith("print ")));
+    EXPECT_THAT(all.After("none").Texts("note"), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Contract, testing::ValuesIn(TodokedeForms()),

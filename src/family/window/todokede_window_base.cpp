@@ -268,12 +268,12 @@ void CKorvashTodokedeWindowBase::ShowMyNumberNotice() {
     ShowMessageById(MessageKind::Warning, CommonString::PersonalNumberNotice);
 }
 
-void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(const char* formLabel) {
+void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(const char* formLabel, bool carried) {
     const auto writer = CreateBaseInfoNoteWriter();
     if (!writer) return;
     writer->SetDataSet(CurrentDataSetId());
     // The note is the only record that a personal number went to paper.
-    if (!writer->WriteNote(kPrintedFormNote, formLabel, "個人番号の記載あり")) {
+    if (!writer->WriteNote(kPrintedFormNote, formLabel, carried ? "個人番号の記載あり" : "")) {
         ShowMessageById(MessageKind::Warning, CommonString::PrintNoteNotWritten);
     }
 }

@@ -88,7 +88,8 @@ protected:
     bool OpenKojinBango();
     // For a printout whose page carried the personal number.
     void ShowMyNumberNotice();
-    void RecordMyNumberPrinted(const char* formLabel);
+    // For a printout whose page had the boxes of the personal number, filled or not.
+    void RecordMyNumberPrinted(const char* formLabel, bool carried);
 
 private:
     void ImportWithProgress();

@@ -125,10 +125,15 @@ void CShohiZeiTodokedeN::RunPrintJob(PrintInfoManager& manager) {
     const auto job = CreatePrintJob(FindHostWindow(), manager);
     if (!job->PreparePrint() || !job->PrintAndLogUsage(FormCode() + kPrintCodeOffset)) return;
 
-    // The page decides, not the edition: a template may leave out the number that the edition has.
-    if (!job->CarriedPersonalNumber()) return;
-    ShowMyNumberNotice();
-    RecordMyNumberPrinted(form_.personalNumber.formLabel);
+    // The page decides, not the edition: a template may leave out the boxes that the edition has.
+    if (job->CarriedPersonalNumber()) {
+        ShowMyNumberNotice();
+        RecordMyNumberPrinted(form_.personalNumber.formLabel, /*carried=*/true);
+    } else if (job->PlacedPersonalNumber() && IsIndividual()) {
+        // An individual's page whose boxes stayed empty is recorded too, without the words that the number
+        // is on it.
+        RecordMyNumberPrinted(form_.personalNumber.formLabel, /*carried=*/false);
+    }
 }
 
 // Posted, so that this run has let go of everything before the next begins.

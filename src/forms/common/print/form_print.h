@@ -9,7 +9,8 @@ class TodokedeNPrint : public CKorvashPrint {
 public:
     using CKorvashPrint::CKorvashPrint;
 
-    // Whether a page of this job carried the personal number.
+    // Whether a page of this job had the boxes of the personal number, and whether it carried the number.
+    bool PlacedPersonalNumber() const { return handler_ && handler_->PlacedPersonalNumber(); }
     bool CarriedPersonalNumber() const { return handler_ && handler_->CarriedPersonalNumber(); }
 
 protected:

@@ -14,7 +14,9 @@ int CTodokedeNPrintHandler::Terminate() {
 
 bool CTodokedeNPrintHandler::GetPrintFieldText(int fieldId, char* buffer) {
     if (!CPrintHandlerBase::GetPrintFieldText(fieldId, buffer)) return false;
-    if (!IsBlankMbcs(buffer) && IsPersonalNumberBox(fieldId)) carriedPersonalNumber_ = true;
+    if (!IsPersonalNumberBox(fieldId)) return true;
+    placedPersonalNumber_ = true;
+    if (!IsBlankMbcs(buffer)) carriedPersonalNumber_ = true;
     return true;
 }
 

@@ -15,7 +15,9 @@ public:
     int SelectPrintLayout(int argument) override;
     bool AdjustFontSizes(int itemId, ItemAttributes& attributes) override;
 
-    // Whether the page took a digit of the personal number: the notice and the note follow that.
+    // Whether the page placed the boxes of the personal number, and whether it took a digit of it: the
+    // notice and the note follow the page, not the edition.
+    bool PlacedPersonalNumber() const { return placedPersonalNumber_; }
     bool CarriedPersonalNumber() const { return carriedPersonalNumber_; }
 
 protected:
@@ -32,5 +34,6 @@ private:
     const TodokedeFormInfo& form_;
     ComPtr<IPrintBook> printBook_;
     bool corporation_ = false;
+    bool placedPersonalNumber_ = false;
     bool carriedPersonalNumber_ = false;
 };
