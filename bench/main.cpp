@@ -1,8 +1,9 @@
 // Measures the release build against bare Win32 code in the same run, in the folder it is started in.
-// Standard output gets one "name value" line a figure, standard error the times behind them.
+// Standard output gets one "name value" line a figure, and then the median times behind them in ms.
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "base/bstr.h"
@@ -21,9 +22,16 @@ namespace {
 
 // Each series starts with one more run, which warms up and is not counted.
 constexpr int kWindowRuns = 21;
+constexpr int kCrowdRuns = 9;
+constexpr int kTypingRuns = 5;
 constexpr int kPrintRuns = 11;
 constexpr int kWarmUpPasses = 2;
 constexpr int kHeapPasses = 10;
+
+// How many other forms are open while form 14 opens, is switched to and closes.
+constexpr int kCrowds[] = {1, 5, 10, 20};
+constexpr int kTypedLengths[] = {2000, 4000};
+constexpr char kTypedCell[] = "048";
 
 double Milliseconds() {
     LARGE_INTEGER now, frequency;
@@ -41,7 +49,7 @@ void Settle() {
     GdiFlush();
 }
 
-void Require(bool condition, const char* reason) {
+void Require(bool condition, const std::string& reason) {
     if (!condition) throw app::StepError(reason);
 }
 
@@ -58,7 +66,17 @@ public:
           player_(
               frame, [this] { RunNext(); }, [this](const std::string& reason) { Fail(reason); }),
           stage_{frame, company, player_} {
-        for (int run = 0; run <= kWindowRuns; ++run) PlanWindows(run);
+        for (const FormEntry& form : company.Forms()) {
+            if (form.number != "14") others_.push_back(form.number);
+        }
+        Require(std::ssize(others_) >= std::ranges::max(kCrowds), "too few forms to open besides form 14");
+        // Each of the series is spread over the whole run, so that the load of other programs falls on all.
+        for (int run = 0; run <= kWindowRuns; ++run) {
+            PlanWindows(run);
+            if (run <= kTypingRuns) PlanTyping(run);
+            if (run <= kCrowdRuns) PlanCrowds(run);
+        }
+        Plan([this] { Require(!frame_.ActiveChild(), "forms were left open"); });
         PlanPrinting();
         Plan([this] { WriteRatios(); });
         if (!ratiosOnly) PlanRounds(company.Forms());
@@ -114,15 +132,94 @@ private:
             Time("open", [this] { Play("open 14"); });
             const int cellCount =
                 std::ranges::count(DriverOf(frame_.ActiveChild())->Cells(), true, &CellText::active);
+            const FormShape shape = ShapeOf(frame_.ActiveChild(), cellCount);
+            Require(shape.toolBars.size() == 2 && shape.scrollMax >= static_cast<int>(shape.scrollPage),
+                    "form 14 does not have two tool bars and a scroll bar");
             TimeEdit("14", run);
 
             UniqueWindow bare;
             Time("bare window", [&] { bare = OpenBareWindow(frame_.MdiClient(), cellCount); });
             bare.reset();
 
+            std::optional<BareChild> first, second;
+            Time("bare open", [&] { first.emplace(frame_.MdiClient(), shape); });
+            Require(GetWindowLongA(first->Window(), GWL_STYLE) & WS_VSCROLL,
+                    "the bare child has no scroll bar");
+            second.emplace(frame_.MdiClient(), shape);
+            frame_.Activate(first->Window());
+            Time("bare switch", [&] { frame_.Activate(second->Window()); });
+            Require(frame_.ActiveChild() == second->Window(), "the bare child was not switched to");
+            second.reset();
+            first.reset();
+            Settle();
+
             Play("open 6");
             TimeEdit("6", run);
         });
+    }
+
+    // Going up through the crowds in one run and down in the next, so that it opens or closes the others
+    // only once a run. The others are opened as a user opens them, one after the other.
+    void PlanCrowds(int run) {
+        std::vector<int> crowds(std::begin(kCrowds), std::end(kCrowds));
+        if (run % 2) std::ranges::reverse(crowds);
+        for (const int crowd : crowds) {
+            Plan([this, crowd] {
+                for (; othersOpen_ < crowd; ++othersOpen_) {
+                    Play("open " + others_[othersOpen_]);
+                    Settle();
+                }
+                for (; othersOpen_ > crowd; --othersOpen_) CloseForm(others_[othersOpen_ - 1]);
+            });
+            Plan([this, crowd] { TimeCrowd(crowd); });
+        }
+        if (run % 2) {
+            Plan([this] {
+                for (; othersOpen_ > 0; --othersOpen_) CloseForm(others_[othersOpen_ - 1]);
+                Settle();
+            });
+        }
+    }
+
+    void CloseForm(const std::string& number) {
+        PostMessageA(frame_.FormWindow(number), WM_CLOSE, 0, 0);
+        Settle();
+        Require(!frame_.FormWindow(number), "form " + number + " did not close");
+    }
+
+    void TimeCrowd(int crowd) {
+        const std::string with = " " + std::to_string(crowd);
+        Time("open" + with, [this] { Play("open 14"); });
+        Require(frame_.ActiveForm() == "14", "form 14 did not open");
+        Play("open " + others_[crowd - 1]);
+        Settle();
+        Time("switch" + with, [this] { Play("open 14"); });
+        Require(frame_.ActiveForm() == "14", "form 14 was not switched to");
+        Time("close" + with, [this] { Play("close"); });
+        Require(!frame_.FormWindow("14"), "form 14 did not close");
+    }
+
+    // Key by key, each when the last has been dealt with and painted, as a person types.
+    void PlanTyping(int run) {
+        std::vector<int> lengths(std::begin(kTypedLengths), std::end(kTypedLengths));
+        if (run % 2) std::ranges::reverse(lengths);
+        for (const int length : lengths) {
+            Plan([this] {
+                Play("open 14");
+                Require(DriverOf(frame_.ActiveChild())->Focus(kTypedCell), "the cell cannot take the focus");
+                Settle();
+                typingStart_ = Milliseconds();
+            });
+            for (int i = 0; i < length; ++i) Plan([i] { app::PostKey(std::string(1, char('0' + i % 10))); });
+            Plan([this, length] {
+                Settle();
+                times_["type " + std::to_string(length)].push_back(Milliseconds() - typingStart_);
+                Require(GetWindowTextLengthW(GetFocus()) == length, "not every key was taken");
+                // What was typed is dropped, so that the form stays as it was.
+                app::PostKey("Escape");
+            });
+            Plan([this] { Play("close"); });
+        }
     }
 
     void PlanPrinting() {
@@ -169,13 +266,22 @@ private:
     }
 
     void WriteRatios() const {
-        for (const auto& [name, times] : times_)
-            std::fprintf(stderr, "%s: %.2f ms\n", name.c_str(), Median(name));
-        std::fflush(stderr);
         WriteFigure("open_ratio", Median("open") / Median("bare window"));
+        WriteFigure("open_bare_ratio", Median("open") / Median("bare open"));
+        WriteFigure("switch_ratio", Median("switch 1") / Median("bare switch"));
+        WriteFigure("open_growth", Median("open 20") / Median("open 1"));
+        WriteFigure("switch_growth", Median("switch 20") / Median("switch 1"));
+        WriteFigure("close_growth", Median("close 20") / Median("close 1"));
+        WriteFigure("typing_growth", Median("type 4000") / Median("type 2000"));
         WriteFigure("edit_ratio", Median("edit 14") / Median("bare window"));
         WriteFigure("edit_growth", Median("edit 14") / Median("edit 6"));
         WriteFigure("print_ratio", Median("print") / Median("bare print"));
+        // The times behind them, so that one can see where the time goes.
+        for (const auto& [name, times] : times_) {
+            std::string figure = name + "_ms";
+            std::ranges::replace(figure, ' ', '_');
+            WriteFigure(figure.c_str(), Median(name));
+        }
     }
 
     double Median(const std::string& name) const {
@@ -192,6 +298,9 @@ private:
     bool failed_ = false;
     std::map<std::string, std::vector<double>> times_;
     double printStart_ = 0;
+    double typingStart_ = 0;
+    std::vector<std::string> others_;
+    int othersOpen_ = 0;
     int pagesPrinted_ = 0;
     double warmHeap_ = 0;
 };

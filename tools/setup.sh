@@ -48,7 +48,10 @@ build_preset() (
         say "Building ($preset) ..."
         cmake --preset "$preset" --log-level=WARNING
     fi
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    # A build that finds nothing to do says nothing.
+    cmake --build --preset "$preset" ${1:+--target "$@"} |
+        { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' \
+            -e '^ninja: no work to do\.$' || true; }
 ) 9>"$build/build.lock" >&2 </dev/null
 
 # Gives Wine a screen that nobody sees.
@@ -98,6 +101,9 @@ boot_prefix() {
     if wineserver --persistent || [[ ! -f $stamp ]]; then
         wine wineboot || return
     fi
+    # Wine reads a drive's label from its device, and says on standard error at each look at the volume
+    # of Z: that the user may not read the device of /. The add-in asks only for the volume's flags.
+    ln -sfn /dev/null "$WINEPREFIX/dosdevices/z::" || return
     [[ ! -f $stamp || -n $(find "$bin" -name 'Kv*' -newer "$stamp") ]] || return 0
     # Our screens have no window manager, for which Wine would wait two seconds at each window that closes.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || return
@@ -110,11 +116,27 @@ boot_prefix() {
 }
 
 stop_wine() {
-    if [[ ${WINEPREFIX:-} == "$build/wine" ]] && flock 9 && flock --nonblock 8; then
-        wineserver --kill || true
-        wineserver --wait || true
+    if [[ ${WINEPREFIX:-} == "$build/wine" ]] && flock 9; then
+        if flock --nonblock 8; then
+            wineserver --kill || true
+            wineserver --wait || true
+        else
+            end_own_desktop
+        fi
     fi
     stop_xvfb
+} 2>/dev/null
+
+# While others go on with the prefix, the desktop's explorer that our programs started on our screen stays;
+# when the screen goes, it would tell our standard error that the connection broke. So it ends first.
+end_own_desktop() {
+    local process
+    for process in /proc/[0-9]*; do
+        [[ $(tr '\0' ' ' <"$process/cmdline") == 'C:\windows\system32\explorer.exe /desktop'* ]] || continue
+        tr '\0' '\n' <"$process/environ" | grep -qxF "DISPLAY=$DISPLAY" || continue
+        tr '\0' '\n' <"$process/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        kill -KILL "${process#/proc/}" || true
+    done
 } 2>/dev/null
 
 stop_xvfb() {

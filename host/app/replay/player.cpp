@@ -8,6 +8,8 @@ namespace {
 
 constexpr UINT kTickMessage = WM_APP;
 constexpr UINT_PTR kWaitTimer = 1;
+// A window that asks to be painted again each time it is painted does not hold up the replay for ever.
+constexpr int kMostPaintRounds = 50;
 
 bool IsModalDialog(HWND window) {
     if (const auto driver = DriverOf(window)) return driver->IsModal();
@@ -19,6 +21,17 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
     if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !IsModalDialog(window)) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
+}
+
+// The message loop paints only once nothing is posted, and the tick is always posted: so the windows
+// paint here, as they would before a person's next key. True when any did.
+bool PaintWaitingWindows() {
+    bool painted = false;
+    for (MSG message; PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
+        DispatchMessageW(&message);
+        painted = true;
+    }
+    return painted;
 }
 
 }  // namespace
@@ -50,6 +63,12 @@ void Player::Tick() {
         SetTimer(window_.get(), kWaitTimer, USER_TIMER_MINIMUM, /*lpTimerFunc=*/nullptr);
         return;
     }
+    // Painting may post more, which is dealt with before the windows are looked at again.
+    if (paintRounds_ < kMostPaintRounds && PaintWaitingWindows()) {
+        ++paintRounds_;
+        return PostTick();
+    }
+    paintRounds_ = 0;
     Action action = idle_;
     if (!actions_.empty()) {
         action = std::move(actions_.front());

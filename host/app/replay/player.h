@@ -1,5 +1,5 @@
-// Runs actions one at a time, each when the windows have dealt with all that the last one posted. It
-// works through messages, so it goes on inside the loop of a modal dialog.
+// Runs actions one at a time, each when the windows have dealt with all that the last one posted and
+// have painted what it changed. It works through messages, so it goes on inside the loop of a modal dialog.
 #pragma once
 
 #include <deque>
@@ -37,6 +37,7 @@ private:
     std::function<void(const std::string&)> onError_;
     std::deque<Action> actions_;
     UniqueWindow window_;
+    int paintRounds_ = 0;
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -12,12 +14,48 @@
 namespace kit {
 namespace {
 
+// The text editor is a multi-line edit control that wraps, though a cell holds one line: a one-line
+// edit control lays out and shapes its whole text again at every key, which makes typing a long text
+// take the square of its length. Here it keeps to one line as a one-line control would: no character
+// breaks the line, a paste takes only the first line, Home and End go to either end of the whole text
+// and the page keys do nothing.
+LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == L'\t')) return 0;
+    if (message == WM_KEYDOWN && (wParam == VK_PRIOR || wParam == VK_NEXT)) return 0;
+    if (message == WM_KEYDOWN && (wParam == VK_HOME || wParam == VK_END)) {
+        // The control reads Ctrl from the thread's keyboard state, which is put back at once.
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        const BYTE control = std::exchange(keys[VK_CONTROL], BYTE{0x80});
+        SetKeyboardState(keys);
+        const LRESULT result = CallWindowProcW(own, window, message, wParam, lParam);
+        keys[VK_CONTROL] = control;
+        SetKeyboardState(keys);
+        return result;
+    }
+    if (message == WM_PASTE) {
+        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(window)) return 0;
+        std::wstring text;
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = locked;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        text.resize(std::min(text.find_first_of(L"\r\n"), text.size()));
+        return SendMessageW(window, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    return CallWindowProcW(own, window, message, wParam, lParam);
+}
+
 // The control's own procedure is kept in its user data.
 LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     constexpr WPARAM kControlA = 1;
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (StyleOf(window) & ES_MULTILINE) return OneLineMessage(window, own, message, wParam, lParam);
     return CallWindowProcW(own, window, message, wParam, lParam);
 }
 
@@ -37,7 +75,7 @@ HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int pa
     if (cell.GetRole() == BodyCell::Role::Edit) {
         const bool number = format.type == CellValueType::Number;
         HWND& edit = number ? numberEdit_ : textEdit_;
-        if (!edit) edit = Make(WC_EDITW, ES_AUTOHSCROLL | (number ? ES_RIGHT : ES_LEFT));
+        if (!edit) edit = Make(WC_EDITW, number ? ES_AUTOHSCROLL | ES_RIGHT : ES_MULTILINE | ES_AUTOVSCROLL);
         ImmAssociateContextEx(edit, /*hIMC=*/nullptr, number || format.digitsOnly ? 0 : IACE_DEFAULT);
         open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {

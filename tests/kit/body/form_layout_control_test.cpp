@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
 
 #include "base/bstr.h"
@@ -177,6 +178,93 @@ TEST_F(FormBody, RefusesBadInputOnceAndKeepsTheOldValue) {
     EXPECT_THAT(calls_, IsEmpty());
     EXPECT_EQ(TextOf("002"), "1,000");
 }
+
+struct OneLineCase {
+    const char* name;
+    void (*act)(HWND editor);
+    const wchar_t* text;
+    // The selection afterwards.
+    DWORD start, end;
+};
+
+void PrintTo(const OneLineCase& row, std::ostream* out) { *out << row.name; }
+
+void Paste(HWND editor, const wchar_t* text) {
+    const size_t size = (wcslen(text) + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), text, size);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(editor));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(editor, WM_PASTE, 0, 0);
+}
+
+void PressKey(HWND editor, int key, bool shift = false) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SendMessageW(editor, WM_KEYDOWN, key, 1);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+// Long enough to take several lines of the cell, were it to wrap.
+const std::wstring kLongText = std::wstring(150, L'x') + L" " + std::wstring(150, L'y');
+
+const OneLineCase kOneLineCases[] = {
+    {"LineBreakAndTabCharacters",
+     [](HWND editor) {
+         for (const wchar_t character : L"a\r\n\tb") {
+             if (character) SendMessageW(editor, WM_CHAR, character, 1);
+         }
+     },
+     L"ab", 2, 2},
+    {"PastedLines", [](HWND editor) { Paste(editor, L"one\r\ntwo"); }, L"one", 3, 3},
+    {"HomeOfTheWholeText",
+     [](HWND editor) {
+         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
+         PressKey(editor, VK_HOME);
+     },
+     kLongText.c_str(), 0, 0},
+    {"ShiftEndSelectsToTheEnd",
+     [](HWND editor) {
+         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
+         SendMessageW(editor, EM_SETSEL, 0, 0);
+         PressKey(editor, VK_END, /*shift=*/true);
+     },
+     kLongText.c_str(), 0, 301},
+    {"PageDownMovesNothing",
+     [](HWND editor) {
+         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
+         SendMessageW(editor, EM_SETSEL, 0, 0);
+         PressKey(editor, VK_NEXT);
+     },
+     kLongText.c_str(), 0, 0},
+};
+
+class OneLine : public FormBody, public testing::WithParamInterface<OneLineCase> {};
+
+// However long, a text cell holds one line, and its keys work on all of it.
+TEST_P(OneLine, TextCellEditor) {
+    ASSERT_TRUE(cells_->FocusCell("001"));
+    const HWND editor = GetFocus();
+    SendMessageW(editor, EM_SETSEL, 0, -1);
+    SendMessageW(editor, WM_CLEAR, 0, 0);
+    GetParam().act(editor);
+    std::wstring text(GetWindowTextLengthW(editor) + 1, L'\0');
+    text.resize(GetWindowTextW(editor, text.data(), text.size()));
+    EXPECT_EQ(text, GetParam().text);
+    DWORD start = 0, end = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, GetParam().start);
+    EXPECT_EQ(end, GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormBody, OneLine, testing::ValuesIn(kOneLineCases),
+                         testing::PrintToStringParamName());
 
 TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
     EXPECT_TRUE(cells_->Pick("list", 0));
