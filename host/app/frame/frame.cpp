@@ -1,6 +1,7 @@
 #include "host/app/frame/frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/guard.h"
 #include "host/app/company/company_screens.h"
@@ -19,6 +20,7 @@ constexpr char kFrameClass[] = "KvHostFrame";
 constexpr char kAddInProgId[] = "Korvash.TodokedeAddIn";
 constexpr UINT kReleaseWindowMessage = WM_APP;
 constexpr UINT kReopenFormsMessage = WM_APP + 1;
+constexpr UINT kPaintFrameMessage = WM_APP + 2;
 constexpr int kWidestFrame = 1400;
 constexpr int kStatusHeight = 20;
 
@@ -124,6 +126,14 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
         case kReleaseWindowMessage: reinterpret_cast<IAbstractNPKitWindow*>(lParam)->Release(); return 0;
         case kReopenFormsMessage: ReopenForms(); return 0;
         case WM_QUERYENDSESSION: return TRUE;
+        // Maximizing, restoring or switching a child redraws the menu bar and the title, each at once and
+        // one after the other. Painted once, when the change is over, they show the same.
+        case WM_NCPAINT:
+            if (!std::exchange(framePaintDue_, true)) PostMessageA(window_, kPaintFrameMessage, 0, 0);
+            return 0;
+        case kPaintFrameMessage:
+            framePaintDue_ = false;
+            return DefFrameProcA(window_, client_, WM_NCPAINT, /*wholeFrame=*/1, 0);
         case WM_ENDSESSION:
             if (wParam) EndSession();
             return 0;

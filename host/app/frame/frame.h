@@ -82,6 +82,7 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     HWND status_ = nullptr;
+    bool framePaintDue_ = false;
     std::optional<FormList> formList_;
     std::optional<FunctionBar> functionBar_;
 };

@@ -32,15 +32,19 @@ void FunctionBar::Place(int top, int width) {
 }
 
 ToolBarControl* FunctionBar::ShowLabels(std::string_view labels) {
+    bool changed = false;
     for (int key = 0; key < kButtonCount; ++key) {
         const std::string label(labels.substr(0, labels.find('\n')));
         labels.remove_prefix(std::min(label.size() + 1, labels.size()));
         const std::string text = Format("F%d  %s", key + 1, label.c_str());
-        if (std::exchange(texts_[key], text) != text) bar_.SetButtonText(Command::FirstBarButton + key, text);
+        if (std::exchange(texts_[key], text) != text) {
+            bar_.SetButtonText(Command::FirstBarButton + key, text);
+            changed = true;
+        }
         bar_.DisableButton(Command::FirstBarButton + key);
     }
     // A new text makes the control fit its buttons to their texts again.
-    bar_.SetButtonSize(width_ / kButtonCount, kHeight - 2);
+    if (changed) bar_.SetButtonSize(width_ / kButtonCount, kHeight - 2);
     return &bar_;
 }
 

@@ -1,6 +1,8 @@
 #include "host/kit/body/body_painter.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/bstr.h"
 
@@ -28,55 +30,100 @@ struct Edge {
     }
 };
 
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-    SetDCBrushColor(dc, color);
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
+// The grounds and rules of a body are a thousand rectangles and more. Each GDI call costs under the
+// emulator, so they are written into the bitmap's pixels directly; only texts and buttons go through GDI.
+class Canvas {
+public:
+    // The bits are those of a top-down 32-bit bitmap of that width; origin is the point at its top left.
+    Canvas(DWORD* bits, int width, const RECT& area) : bits_(bits), width_(width), area_(area) {}
 
-void DrawEdgeLine(HDC dc, const Edge& edge, bool upright) {
+    void Fill(const RECT& rect, COLORREF color) { FillExcept(rect, PixelOf(color), 0); }
+    void Dot(int x, int y, COLORREF color) {
+        FillExcept({x, y, x + 1, y + 1}, PixelOf(color), excluded_.size());
+    }
+    // Until Include, fills leave the rectangle as it is.
+    void Exclude(const RECT& rect) { excluded_.push_back(rect); }
+    void Include() { excluded_.clear(); }
+
+private:
+    static DWORD PixelOf(COLORREF color) {
+        return GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+    }
+    static bool Cut(const RECT& a, const RECT& b, RECT& cut) {
+        cut = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+        return cut.left < cut.right && cut.top < cut.bottom;
+    }
+
+    void FillExcept(const RECT& rect, DWORD pixel, size_t from) {
+        RECT inside;
+        if (!Cut(rect, area_, inside)) return;
+        for (size_t i = from; i < excluded_.size(); ++i) {
+            RECT cut;
+            if (!Cut(inside, excluded_[i], cut)) continue;
+            const RECT pieces[] = {{inside.left, inside.top, inside.right, cut.top},
+                                   {inside.left, cut.bottom, inside.right, inside.bottom},
+                                   {inside.left, cut.top, cut.left, cut.bottom},
+                                   {cut.right, cut.top, inside.right, cut.bottom}};
+            for (const RECT& piece : pieces) {
+                if (piece.left < piece.right && piece.top < piece.bottom) FillExcept(piece, pixel, i + 1);
+            }
+            return;
+        }
+        for (LONG y = inside.top; y < inside.bottom; ++y) {
+            DWORD* row = bits_ + (y - area_.top) * width_ - area_.left;
+            std::fill(row + inside.left, row + inside.right, pixel);
+        }
+    }
+
+    DWORD* bits_;
+    int width_;
+    RECT area_;
+    std::vector<RECT> excluded_;
+};
+
+void DrawEdgeLine(Canvas& canvas, const Edge& edge, bool upright) {
     RECT line = edge.line;
-    Fill(dc, line, edge.color);
+    canvas.Fill(line, edge.color);
     if (edge.tags.style == RuleTags::Style::Double) {
         const int inward = edge.leading ? 2 : -2;
         OffsetRect(&line, upright ? inward : 0, upright ? 0 : inward);
-        Fill(dc, line, edge.color);
+        canvas.Fill(line, edge.color);
     }
 }
 
 // A hidden side keeps the neighbour from drawing there too. Tags hold over the layout's thin rules.
-void DrawEdges(HDC dc, const std::vector<Edge>& edges, bool upright) {
-    const int saved = SaveDC(dc);
+void DrawEdges(Canvas& canvas, const std::vector<Edge>& edges, bool upright) {
     for (const Edge& edge : edges) {
-        if (edge.IsHidden() || edge.rule == Rule::Dotted)
-            ExcludeClipRect(dc, edge.line.left, edge.line.top, edge.line.right, edge.line.bottom);
+        if (edge.IsHidden() || edge.rule == Rule::Dotted) canvas.Exclude(edge.line);
     }
     for (const Edge& edge : edges) {
-        if (edge.rule == Rule::Thin) DrawEdgeLine(dc, edge, upright);
+        if (edge.rule == Rule::Thin) DrawEdgeLine(canvas, edge, upright);
     }
     for (const Edge& edge : edges) {
         if (!edge.leading && (edge.tags.color || edge.tags.style == RuleTags::Style::Double))
-            DrawEdgeLine(dc, edge, upright);
+            DrawEdgeLine(canvas, edge, upright);
     }
-    RestoreDC(dc, saved);
+    canvas.Include();
 }
 
-void DrawFirmEdges(HDC dc, const std::vector<Edge>& edges) {
+void DrawFirmEdges(Canvas& canvas, const std::vector<Edge>& edges) {
     for (const auto& [line, rule, tags, color, back, leading] : edges) {
-        if (rule == Rule::Thick) Fill(dc, line, kFrameColor);
+        if (rule == Rule::Thick) canvas.Fill(line, kFrameColor);
         if (rule != Rule::Dotted) continue;
         for (int y = line.top; y < line.bottom; y += 2) {
-            for (int x = line.left; x < line.right; x += 2) SetPixelV(dc, x, y, color);
+            for (int x = line.left; x < line.right; x += 2) canvas.Dot(x, y, color);
         }
     }
 }
 
 class Painter {
 public:
-    Painter(HDC dc, const BodyGrid& grid, const BodyColors& colors, TextPainter& text)
-        : dc_(dc), grid_(grid), colors_(colors), text_(text) {}
+    Painter(HDC dc, Canvas& canvas, const BodyGrid& grid, const BodyColors& colors, TextPainter& text)
+        : dc_(dc), canvas_(canvas), grid_(grid), colors_(colors), text_(text) {}
 
     void Paint(const RECT& area, int focusedCell) {
-        Fill(dc_, area, colors_.Around());
+        canvas_.Fill(area, colors_.Around());
         SetBkMode(dc_, TRANSPARENT);
         for (const layout::PlacedCell& placed : grid_.Placed()) {
             const RECT rect = grid_.Scale(placed.rect);
@@ -87,10 +134,10 @@ public:
             PaintCell(placed, rect, named ? &grid_.Cell(placed.box->cell) : nullptr,
                       named && placed.box->cell == focusedCell);
         }
-        DrawEdges(dc_, level_, /*upright=*/false);
-        DrawEdges(dc_, upright_, /*upright=*/true);
-        DrawFirmEdges(dc_, level_);
-        DrawFirmEdges(dc_, upright_);
+        DrawEdges(canvas_, level_, /*upright=*/false);
+        DrawEdges(canvas_, upright_, /*upright=*/true);
+        DrawFirmEdges(canvas_, level_);
+        DrawFirmEdges(canvas_, upright_);
     }
 
 private:
@@ -98,7 +145,7 @@ private:
         const CellColors colors = colors_.Of(cell, focused);
         const Markup fixed{.text = cell ? L"" : ToWide(placed.box->text, CP_UTF8)};
         const Markup& shown = cell ? cell->Shown() : fixed;
-        Fill(dc_, rect, colors.back);
+        canvas_.Fill(rect, colors.back);
         AddEdges(rect, placed.rules, shown.rules, colors);
 
         const int padding =
@@ -109,7 +156,7 @@ private:
         TextPainter::Look look{shown.align.value_or(placed.align),
                                shown.verticalAlign.value_or(placed.verticalAlign),
                                shown.vertical || placed.box->vertical, placed.box->wrap};
-        SetTextColor(dc_, colors.text);
+        SetTextColorOnce(colors.text);
         switch (cell ? cell->GetRole() : BodyCell::Role::Label) {
             case BodyCell::Role::Mark: return PaintMark(rect, *cell);
             case BodyCell::Role::Button: PaintButton(rect, focused); break;
@@ -122,7 +169,7 @@ private:
                 break;
             case BodyCell::Role::Label: break;
         }
-        text_.Draw(dc_, inner, shown.text, look);
+        text_.Draw(dc_, inner, shown.text, look, font_);
     }
 
     void AddEdges(const RECT& r, const layout::Sides<Rule>& rules, const layout::Sides<RuleTags>& tags,
@@ -155,21 +202,73 @@ private:
         DrawFrameControl(dc_, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
         InflateRect(&face, -3, -3);
         if (focused) DrawFocusRect(dc_, &face);
-        SetTextColor(dc_, GetSysColor(COLOR_BTNTEXT));
+        SetTextColorOnce(GetSysColor(COLOR_BTNTEXT));
+    }
+
+    void SetTextColorOnce(COLORREF color) {
+        if (std::exchange(textColor_, color) != color) SetTextColor(dc_, color);
     }
 
     void PaintArrow(const RECT& rect, COLORREF color) {
         const int rows = grid_.Scale(4);
         const int x = (rect.left + rect.right) / 2, bottom = (rect.top + rect.bottom + rows) / 2;
         for (int row = 0; row < rows; ++row)
-            Fill(dc_, {x - row, bottom - row, x + row + 1, bottom - row + 1}, color);
+            canvas_.Fill({x - row, bottom - row, x + row + 1, bottom - row + 1}, color);
     }
 
     HDC dc_;
+    Canvas& canvas_;
+    std::optional<COLORREF> textColor_;
+    HFONT font_ = nullptr;  // that the DC holds, where the text painter chose it
     const BodyGrid& grid_;
     const BodyColors& colors_;
     TextPainter& text_;
     std::vector<Edge> level_, upright_;
+};
+
+// Every body paints through one bitmap that is kept for the next paint: under the emulator a new bitmap of
+// a screen's size costs more than painting into it.
+class BackBuffer {
+public:
+    struct Taken {
+        HDC dc;
+        DWORD* bits;
+        int width;  // of a row, in pixels
+    };
+
+    // A memory DC like the given one with a bitmap of at least that size, its state saved.
+    std::optional<Taken> Take(HDC like, SIZE size) {
+        if (!dc_) dc_.reset(CreateCompatibleDC(like));
+        if (!dc_) return std::nullopt;
+        if (size.cx > size_.cx || size.cy > size_.cy) {
+            size_ = {std::max(size.cx, size_.cx), std::max(size.cy, size_.cy)};
+            BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                            .biWidth = size_.cx,
+                                            .biHeight = -size_.cy,
+                                            .biPlanes = 1,
+                                            .biBitCount = 32,
+                                            .biCompression = BI_RGB}};
+            void* bits = nullptr;
+            bitmap_.reset(CreateDIBSection(like, &format, DIB_RGB_COLORS, &bits, /*hSection=*/nullptr, 0));
+            bits_ = static_cast<DWORD*>(bits);
+            if (!bitmap_ || !bits_) {
+                size_ = {};
+                return std::nullopt;
+            }
+            SelectObject(dc_.get(), bitmap_.get());
+        }
+        saved_ = SaveDC(dc_.get());
+        GdiFlush();
+        return Taken{dc_.get(), bits_, size_.cx};
+    }
+    void Give() { RestoreDC(dc_.get(), saved_); }
+
+private:
+    UniqueDC dc_;
+    UniqueBitmap bitmap_;
+    DWORD* bits_ = nullptr;
+    SIZE size_{};
+    int saved_ = 0;
 };
 
 }  // namespace
@@ -177,13 +276,15 @@ private:
 void PaintBody(HDC dc, const RECT& area, const BodyGrid& grid, const BodyColors& colors, TextPainter& text,
                int focusedCell) {
     const int width = area.right - area.left, height = area.bottom - area.top;
-    const UniqueDC aside(CreateCompatibleDC(dc));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc, width, height));
-    if (!aside || !bitmap) return;
-    const auto selected = SelectScoped(aside.get(), bitmap.get());
-    SetWindowOrgEx(aside.get(), area.left, area.top, /*lppt=*/nullptr);
-    Painter(aside.get(), grid, colors, text).Paint(area, focusedCell);
-    BitBlt(dc, area.left, area.top, width, height, aside.get(), area.left, area.top, SRCCOPY);
+    static BackBuffer buffer;
+    const auto aside = buffer.Take(dc, {width, height});
+    if (!aside) return;
+    SetWindowOrgEx(aside->dc, area.left, area.top, /*lppt=*/nullptr);
+    Canvas canvas(aside->bits, aside->width, area);
+    Painter(aside->dc, canvas, grid, colors, text).Paint(area, focusedCell);
+    GdiFlush();
+    BitBlt(dc, area.left, area.top, width, height, aside->dc, area.left, area.top, SRCCOPY);
+    buffer.Give();
 }
 
 }  // namespace kit

@@ -76,7 +76,10 @@ HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int pa
         const bool number = format.type == CellValueType::Number;
         HWND& edit = number ? numberEdit_ : textEdit_;
         if (!edit) edit = Make(WC_EDITW, number ? ES_AUTOHSCROLL | ES_RIGHT : ES_MULTILINE | ES_AUTOVSCROLL);
-        ImmAssociateContextEx(edit, /*hIMC=*/nullptr, number || format.digitsOnly ? 0 : IACE_DEFAULT);
+        // Asking the input method again for each cell costs; the editor keeps what it was last given.
+        const bool takesIme = !number && !format.digitsOnly;
+        if (std::exchange(imeOf_[number], takesIme) != takesIme)
+            ImmAssociateContextEx(edit, /*hIMC=*/nullptr, takesIme ? IACE_DEFAULT : 0);
         open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
         if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL);
@@ -100,20 +103,31 @@ void CellEditor::Close() {
 void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
     const Place place{open_, rect.left, rect.top, rect.right, rect.bottom, font};
     if (!open_ || std::exchange(place_, place) == place) return;
-    SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
-    const WindowDC dc(parent_);
-    const auto selected = SelectScoped(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    // A new font lays the control out again and gives it margins of its own, so it is set only when it
+    // changes. A zoom may make a font of another size under the handle of the last one.
+    LOGFONTW logical{};
+    GetObjectW(font, sizeof logical, &logical);
+    const std::pair given(font, logical.lfHeight);
+    if (std::exchange(fontOf_[open_], given) != given) {
+        SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
+        if (HasText()) SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    }
+    if (fontHeight_.first != given) {
+        const WindowDC dc(parent_);
+        const auto selected = SelectScoped(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        fontHeight_ = {given, metrics.tmHeight};
+    }
+    const int fontHeight = fontHeight_.second;
     const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
     if (HasText()) {
-        const int height = std::min<int>(metrics.tmHeight, room), inset = std::min(padding, width / 8);
-        SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        const int height = std::min<int>(fontHeight, room), inset = std::min(padding, width / 8);
         MoveWindow(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
                    height, TRUE);
     } else {
         constexpr int kListRows = 12;
-        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * metrics.tmHeight, TRUE);
+        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * fontHeight, TRUE);
         SetWindowPos(list_, /*hWndInsertAfter=*/nullptr, rect.left + 1,
                      rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

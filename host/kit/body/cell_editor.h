@@ -2,7 +2,10 @@
 // usual, and leave the context menu to it.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "host/kit/body/body_cell.h"
 
@@ -44,6 +47,9 @@ private:
     HWND list_ = nullptr;
     HWND open_ = nullptr;
     Place place_;
+    std::map<HWND, std::pair<HFONT, LONG>> fontOf_;        // each editor's font, with its height
+    std::pair<std::pair<HFONT, LONG>, int> fontHeight_{};  // of the last font placed with
+    std::optional<bool> imeOf_[2];  // whether the text and the number editor take the input method
     std::wstring unchanged_;
 };
 

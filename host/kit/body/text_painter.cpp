@@ -44,16 +44,6 @@ Lines Wrap(HDC dc, const Lines& lines, int width) {
     return wrapped;
 }
 
-void DrawLine(HDC dc, const RECT& rect, int y, std::wstring_view line, layout::Align align) {
-    using enum layout::Align;
-    const int spare = std::max<int>(rect.right - rect.left - WidthOf(dc, line), 0);
-    const bool spread = align == Spread && line.size() > 1;
-    const int indent = align == Left || spread ? 0 : align == Right ? spare : spare / 2;
-    if (spread) SetTextCharacterExtra(dc, spare / (line.size() - 1));
-    TextOutW(dc, rect.left + indent, y, line.data(), line.size());
-    if (spread) SetTextCharacterExtra(dc, 0);
-}
-
 }  // namespace
 
 void TextPainter::SetFont(HFONT model, int height) {
@@ -61,6 +51,7 @@ void TextPainter::SetFont(HFONT model, int height) {
     model_.lfWidth = 0;
     height_ = std::max(height, kSmallestFont);
     fonts_.clear();
+    placements_.clear();
 }
 
 HFONT TextPainter::Font(int height) {
@@ -71,21 +62,40 @@ HFONT TextPainter::Font(int height) {
 }
 
 // The lines of a vertical text stand side by side, the first on the left.
-void TextPainter::DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
+void TextPainter::DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look,
+                              HFONT& selected) {
     const Lines columns = SplitLines(text, /*vertical=*/false);
     const LONG width = (rect.right - rect.left) / std::ssize(columns);
     RECT column = {rect.left, rect.top, rect.left + width, rect.bottom};
     for (const std::wstring_view line : columns) {
-        Draw(dc, column, line, look);
+        Draw(dc, column, line, look, selected);
         OffsetRect(&column, width, 0);
     }
 }
 
-void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
+void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected) {
     if (text.find_first_not_of(L" \u3000") == text.npos) return;
-    if (look.vertical && text.find(L'\n') != text.npos) return DrawColumns(dc, rect, text, look);
+    if (look.vertical && text.find(L'\n') != text.npos) return DrawColumns(dc, rect, text, look, selected);
+    const Placement& placement = Place(dc, {rect.right - rect.left, rect.bottom - rect.top}, text, look);
+    if (const HFONT font = Font(placement.height); font != selected) SelectObject(dc, selected = font);
+    for (const Placement::Line& line : placement.lines) {
+        if (line.extra) SetTextCharacterExtra(dc, line.extra);
+        TextOutW(dc, rect.left + line.at.x, rect.top + line.at.y, text.data() + line.start, line.length);
+        if (line.extra) SetTextCharacterExtra(dc, 0);
+    }
+}
+
+const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_view text, const Look& look) {
+    // Edited values would add boxes without end.
+    constexpr size_t kMostPlacements = 4096;
+    if (placements_.size() >= kMostPlacements) placements_.clear();
+    auto [found, isNew] = placements_.try_emplace(
+        {std::wstring(text), box.cx, box.cy, look.align, look.verticalAlign, look.vertical, look.wrap});
+    Placement& placement = found->second;
+    if (!isNew) return placement;
+
     const Lines given = SplitLines(text, look.vertical);
-    const int width = rect.right - rect.left, room = rect.bottom - rect.top;
+    const int width = box.cx, room = box.cy;
     for (int height = height_;; --height) {
         const auto selected = SelectScoped(dc, Font(height));
         const Lines lines =
@@ -96,15 +106,23 @@ void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const L
         if (height > kSmallestFont && (spare < 0 || !std::ranges::all_of(lines, fits))) continue;
 
         using enum layout::VerticalAlign;
+        using enum layout::Align;
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        int y = rect.top - (metrics.tmHeight - height) / 2 +
-                (look.verticalAlign == Top      ? 0
-                 : look.verticalAlign == Bottom ? spare
-                                                : spare / 2);
-        for (const std::wstring_view line : lines)
-            DrawLine(dc, rect, std::exchange(y, y + pitch), line, look.align);
-        return;
+        int y = -(metrics.tmHeight - height) / 2 + (look.verticalAlign == Top      ? 0
+                                                    : look.verticalAlign == Bottom ? spare
+                                                                                   : spare / 2);
+        placement.height = height;
+        for (const std::wstring_view line : lines) {
+            const int rest = std::max(width - WidthOf(dc, line), 0);
+            const bool spread = look.align == Spread && line.size() > 1;
+            const int indent = look.align == Left || spread ? 0 : look.align == Right ? rest : rest / 2;
+            placement.lines.push_back({static_cast<size_t>(line.data() - text.data()),
+                                       line.size(),
+                                       {indent, std::exchange(y, y + pitch)},
+                                       spread ? rest / static_cast<int>(line.size() - 1) : 0});
+        }
+        return placement;
     }
 }
 

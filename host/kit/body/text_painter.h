@@ -2,7 +2,10 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "base/handles.h"
 #include "host/layout/sheet.h"
@@ -22,15 +25,33 @@ public:
     void SetFont(HFONT model, int height);
     HFONT FullFont() { return Font(height_); }
 
-    void Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look);
+    // Selected is the font that the DC holds, which the painter leaves selected; the caller restores the
+    // DC's own.
+    void Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
 
 private:
-    void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look);
+    // Where a text goes in a box of a given size; finding it measures the text in several sizes.
+    struct Placement {
+        struct Line {
+            size_t start, length;
+            POINT at;
+            int extra;  // between the characters of a spread line
+        };
+        int height = 0;
+        std::vector<Line> lines;
+    };
+    using PlacementKey =
+        std::tuple<std::wstring, LONG, LONG, layout::Align, layout::VerticalAlign, bool, bool>;
+
+    void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
+    const Placement& Place(HDC dc, SIZE box, std::wstring_view text, const Look& look);
     HFONT Font(int height);
 
     LOGFONTW model_{};
     int height_ = 0;
     std::map<int, UniqueFont> fonts_;
+    // A body is painted again and again with the same texts in the same boxes.
+    std::map<PlacementKey, Placement> placements_;
 };
 
 }  // namespace kit

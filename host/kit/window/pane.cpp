@@ -109,6 +109,7 @@ SIZE Pane::Measure() {
 void Pane::SetScrollArea(SIZE size) {
     const SIZE content = ContentSize();
     scrollMargin_ = {size.cx - content.cx, size.cy - content.cy};
+    placed_.reset();
 }
 
 // The preview takes the room that the pane gains; what stands below it or to its right makes way.
@@ -123,8 +124,11 @@ RECT Pane::Stretched(const Slot& slot, SIZE gain) const {
     return rect;
 }
 
+// Moving, fitting the scroll bars and repainting cost much under the emulator, so a pane that is where it
+// was is left alone.
 void Pane::Place(const RECT& rect) {
-    if (!Window()) return;
+    if (!Window() || (placed_ && EqualRect(&*placed_, &rect))) return;
+    placed_ = rect;
     PlaceWindow(Window(), rect);
     const SIZE content = ContentSize();
     if (identity_.scrolls)

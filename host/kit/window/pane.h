@@ -51,7 +51,10 @@ public:
 
     // What the controls ask for; measured once until ForgetSize.
     SIZE ContentSize();
-    void ForgetSize() { contentSize_.reset(); }
+    void ForgetSize() {
+        contentSize_.reset();
+        placed_.reset();
+    }
     void SetScrollArea(SIZE size);
     void Place(const RECT& rect);
     void Reveal(HWND control, RECT rect);
@@ -72,7 +75,8 @@ private:
     UniqueFont font_;
     SIZE baseUnits_{};
     std::optional<SIZE> contentSize_;
-    SIZE scrollMargin_{};  // what scrolls beyond the content, at any zoom
+    std::optional<RECT> placed_;  // where the controls were last placed for
+    SIZE scrollMargin_{};         // what scrolls beyond the content, at any zoom
     Scroller scroller_;
 };
 

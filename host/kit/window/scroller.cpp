@@ -31,10 +31,15 @@ void Scroller::Fit(HWND window, SIZE content) {
     view_ = {std::max(Width(room) - (vertical ? barWidth : 0), 1),
              std::max(Height(room) - (horizontal ? barHeight : 0), 1)};
     origin_ = Clamped(origin_);
-    const auto setBar = [window](int bar, LONG total, LONG view, LONG position) {
+    // Each setting redraws the window's frame, with its themed bars.
+    const auto setBar = [this, window](int bar, LONG total, LONG view, LONG position) {
         const SCROLLINFO info{sizeof info, SIF_ALL, 0, std::max<int>(total - 1, 0), static_cast<UINT>(view),
                               position};
-        SetScrollInfo(window, bar, &info, /*redraw=*/TRUE);
+        SCROLLINFO& last = bars_[bar == SB_VERT];
+        if (last.cbSize && last.nMax == info.nMax && last.nPage == info.nPage && last.nPos == info.nPos)
+            return;
+        last = info;
+        SetScrollInfo(window, bar, &info, /*redraw=*/IsWindowVisible(window));
     };
     setBar(SB_HORZ, content.cx, view_.cx, origin_.x);
     setBar(SB_VERT, content.cy, view_.cy, origin_.y);
@@ -48,6 +53,8 @@ POINT Scroller::Clamped(POINT origin) const {
 void Scroller::ScrollTo(POINT origin) {
     const POINT before = std::exchange(origin_, Clamped(origin));
     if (before.x == origin_.x && before.y == origin_.y) return;
+    bars_[0].nPos = origin_.x;
+    bars_[1].nPos = origin_.y;
     SetScrollPos(window_, SB_HORZ, origin_.x, /*bRedraw=*/TRUE);
     SetScrollPos(window_, SB_VERT, origin_.y, /*bRedraw=*/TRUE);
     ScrollWindowEx(window_, before.x - origin_.x, before.y - origin_.y, /*prcScroll=*/nullptr,

@@ -26,6 +26,7 @@ private:
     SIZE content_{};
     SIZE view_{};
     POINT origin_{};
+    SCROLLINFO bars_[2]{};  // as last set, horizontal and vertical
 };
 
 }  // namespace kit

@@ -40,6 +40,7 @@ int ToolBarPlate::Add(Band band) {
     if (!window_ || !IsWindow(band.toolBar)) return 0;
     return Guard([&] {
         bands_.push_back(band);
+        arranged_.reset();
         // The plate itself takes the height; the tool bar keeps the size it is given.
         SetWindowLongW(band.toolBar, GWL_STYLE, StyleOf(band.toolBar) | CCS_NOPARENTALIGN | WS_CLIPSIBLINGS);
         SetWindowPos(band.toolBar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -54,6 +55,8 @@ int ToolBarPlate::Arrange() {
     if (!window_) return 0;
     const bool shown = shown_ && !bands_.empty();
     const int width = ClientRect(GetParent(window_)).right;
+    if (arranged_ == std::pair(width, shown)) return height_;
+    arranged_ = {width, shown};
     LONG left = kPadding;
     LONG right = width - kPadding;
     LONG height = 0;
@@ -69,7 +72,7 @@ int ToolBarPlate::Arrange() {
     }
     PlaceWindow(window_, {0, 0, width, height});
     ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
-    return height;
+    return height_ = height;
 }
 
 }  // namespace kit

@@ -1,6 +1,8 @@
 // The strip at the top of a child window on which its tool bars lie.
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/kit/window/com_part.h"
@@ -34,6 +36,9 @@ private:
     HWND window_ = nullptr;
     std::vector<Band> bands_;
     bool shown_ = true;
+    // Moving a tool bar repaints it and what lies behind it, so they stay while the width does.
+    std::optional<std::pair<int, bool>> arranged_;  // width and shown
+    int height_ = 0;
 };
 
 }  // namespace kit

@@ -65,6 +65,8 @@ bool WindowShell::Open(WindowKind kind, INPFAddInHost* host, const std::string& 
         return false;
     }
     self_ = KeepAlive();
+    // A child of the frame shows as soon as it is made; nothing of it is drawn until it is filled.
+    if (kind == WindowKind::Child) SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
     if (look.icon) SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(look.icon));
     if (look.hasPlate) plate.Create(Window());
     int zoomPercent = 100;
@@ -114,8 +116,17 @@ void WindowShell::CentreOnOwner() {
 
 void WindowShell::Show() {
     if (kind_ == WindowKind::Child) {
-        ShowWindow(Window(), look.styleToAdd & WS_MAXIMIZE ? SW_SHOWMAXIMIZED : SW_SHOW);
+        const bool maximized = look.styleToAdd & WS_MAXIMIZE;
+        if (maximized) PlaceMaximized();
+        // Arranged while nothing of it is drawn, each part is painted once, after it shows.
+        RECT room = ClientRect(Window());
+        room.top = plate.Arrange();
+        content.Arrange(room);
+        SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
+        ShowWindow(Window(), maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
         SendMessageW(mdiClient_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Window()), 0);
+        RedrawWindow(Window(), /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     } else {
         ShowWindow(Window(), SW_SHOW);
     }
@@ -124,6 +135,16 @@ void WindowShell::Show() {
     Arrange();
     if (kind_ == WindowKind::Child) OnChildActivated();
     RestoreFocus();
+}
+
+// Where the window goes when it is maximized. It comes back to where it was when it is restored.
+void WindowShell::PlaceMaximized() {
+    RECT rect = ClientRect(mdiClient_);
+    AdjustWindowRectEx(&rect, StyleOf(Window()), /*bMenu=*/FALSE, GetWindowLongW(Window(), GWL_EXSTYLE));
+    RECT restored = ScreenRect(Window());
+    MapWindowPoints(/*hWndFrom=*/nullptr, mdiClient_, reinterpret_cast<POINT*>(&restored), 2);
+    PlaceWindow(Window(), rect);
+    if (!restoredRect_) restoredRect_ = restored;
 }
 
 int WindowShell::RunModal(INPFAddInHost* host, const std::string& name) {
@@ -252,6 +273,16 @@ void WindowShell::Arrange() {
     RECT room = ClientRect(Window());
     room.top = plate.Arrange();
     content.Arrange(room);
+    if (const auto reveal = std::exchange(reveal_, {})) Reveal(reveal->first, reveal->second);
+}
+
+// The focus arrives while children are switched, before the window has its size.
+void WindowShell::Reveal(HWND control, const RECT& rect) {
+    if (arrangeDue_) {
+        reveal_ = {control, rect};
+    } else if (const Slot* slot = content.Holding(control)) {
+        slot->pane->Reveal(control, rect);
+    }
 }
 
 void WindowShell::ArrangeSoon() {
@@ -261,6 +292,17 @@ void WindowShell::ArrangeSoon() {
 
 void WindowShell::ArrangeIfDue() {
     if (arrangeDue_) Arrange();
+}
+
+// Switching between maximized children restores the one left behind, which then lies hidden under the
+// other. It is arranged once it is seen again, and mostly has its old size back by then.
+bool WindowShell::IsSeen() const {
+    if (kind_ != WindowKind::Child) return true;
+    if (!IsWindowVisible(Window())) return false;
+    BOOL maximized = FALSE;
+    const auto active = reinterpret_cast<HWND>(
+        SendMessageW(mdiClient_, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
+    return !maximized || active == Window();
 }
 
 // SetWindowPlacement would pull the frame of a maximized child into view, so the rectangle waits.
@@ -307,7 +349,7 @@ std::optional<LRESULT> WindowShell::OnKitMessage(UINT message, WPARAM wParam) {
         const RECT client = ClientRect(Window());
         sink.Call(&Sink::OnKitRelayout, /*reason=*/0, client.right, client.bottom);
     } else if (message == kArrangeMessage) {
-        ArrangeIfDue();
+        if (IsSeen()) ArrangeIfDue();
     } else if (message == kEndMessage) {
         if (kind_ == WindowKind::Modal) return 0;
         if (!sink.IsBusy()) {
@@ -351,7 +393,11 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SIZE:
             if (wParam == SIZE_RESTORED && restoredRect_) SetRestoredRect(*std::exchange(restoredRect_, {}));
-            Arrange();
+            if (kind_ == WindowKind::Child) {
+                ArrangeSoon();
+            } else {
+                Arrange();
+            }
             if (state_ == State::Open && wParam != SIZE_MINIMIZED) {
                 sink.Call(&Sink::OnKitSize, LOWORD(lParam), HIWORD(lParam));
             }
@@ -371,6 +417,11 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_ACTIVATE: navigator.Current(); break;
+        case WM_NCPAINT:
+            // Uncovered, as when the maximized child over it is restored. While children are switched it
+            // is painted on the way, in a size that it does not keep.
+            if (arrangeDue_) PostMessageW(Window(), kArrangeMessage, 0, 0);
+            break;
         case WM_SETFOCUS: {
             const LRESULT result = Default(message, wParam, lParam);
             RestoreFocus();

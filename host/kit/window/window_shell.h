@@ -50,6 +50,8 @@ public:
     void ArrangeSoon();
     void ArrangeIfDue();
     void SetRestoredRect(const RECT& rect);
+    // Scrolls the control's rectangle into view, once the window is arranged.
+    void Reveal(HWND control, const RECT& rect);
 
     WindowLook look;
     SinkLink sink;
@@ -65,10 +67,12 @@ private:
     SIZE FittingSize();
     void CentreOnOwner();
     void Show();
+    void PlaceMaximized();
     void Destroy();
     void Finish();
     HWND Frame() const { return host_ ? host_->GetFrameWindow() : nullptr; }
     HWND ActiveChild() const;
+    bool IsSeen() const;
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::optional<LRESULT> OnKitMessage(UINT message, WPARAM wParam);
@@ -90,6 +94,7 @@ private:
     State state_ = State::New;
     int result_ = DialogResult::Cancel;
     std::optional<RECT> restoredRect_;
+    std::optional<std::pair<HWND, RECT>> reveal_;  // until the window is arranged
     int endRequests_ = 0;
     bool arrangeDue_ = false;
     bool active_ = false;

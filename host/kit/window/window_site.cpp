@@ -50,10 +50,7 @@ void WindowSite::MoveFocusOn(HWND from, bool forward) {
     Guard([&] { shell_.navigator.MoveOn(shell_.content.Holding(from), forward); });
 }
 
-void WindowSite::ScrollIntoView(HWND control, const RECT& rect) {
-    shell_.ArrangeIfDue();
-    if (const Slot* slot = shell_.content.Holding(control)) slot->pane->Reveal(control, rect);
-}
+void WindowSite::ScrollIntoView(HWND control, const RECT& rect) { shell_.Reveal(control, rect); }
 
 void WindowSite::ShowContextMenu(const std::string& name, POINT at) {
     const auto alive = shell_.KeepAlive();

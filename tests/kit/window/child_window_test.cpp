@@ -87,6 +87,30 @@ TEST_F(ChildWindow, ActivationPassesBetweenWindowsWithTheirFocus) {
     EXPECT_EQ(window.Driver()->FocusedName(), "001");
 }
 
+// Behind a maximized window the other is left as it is, and is arranged in its own size once it is seen.
+TEST_F(ChildWindow, ACoveredWindowFitsItsSizeOnceItIsSeenAgain) {
+    const std::function<void(HWND)> kUncoverings[] = {
+        [](HWND cover) { SendMessageW(cover, WM_CLOSE, 0, 0); },
+        [](HWND cover) { SendMessageW(GetParent(cover), WM_MDIRESTORE, reinterpret_cast<WPARAM>(cover), 0); },
+    };
+    for (const auto& uncover : kUncoverings) {
+        TestWindow cover;
+        cover.OpenForm(*host);
+        Pump();
+        ASSERT_TRUE(IsZoomed(cover.Handle()));
+        uncover(cover.Handle());
+        Pump();
+        const HWND body = window.form->GetChildWindow(Bstr("Body"));
+        RECT client = kit::ClientRect(window.Handle());
+        MapWindowPoints(window.Handle(), /*hWndTo=*/nullptr, reinterpret_cast<POINT*>(&client), 2);
+        EXPECT_EQ(ScreenRect(body).right, client.right);
+        EXPECT_EQ(ScreenRect(body).bottom, client.bottom);
+        SendMessageW(GetParent(window.Handle()), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(window.Handle()),
+                     0);
+        Pump();
+    }
+}
+
 TEST_F(ChildWindow, AWindowEndedInACallBackOutlastsIt) {
     window.on["command 900"] = [&] {
         window.form->CloseWindow(0);
