@@ -220,6 +220,11 @@ void BodyInput::FollowPlacement() {
     if (hadFocus) MoveTo(grid.NextStop(kNoCell, /*forward=*/true));
 }
 
+void BodyInput::FollowScale() {
+    editor_.ForgetFont();
+    FollowPlacement();
+}
+
 void BodyInput::OnFocusGained() {
     if (handingOver_) return;
     if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();

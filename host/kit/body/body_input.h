@@ -30,6 +30,8 @@ public:
     // The current cell has been loaded again, or cells have moved.
     void FollowValue();
     void FollowPlacement();
+    // The same once the cells have new fonts.
+    void FollowScale();
 
     // Of the body's window or of an editor in it.
     void OnFocusGained();

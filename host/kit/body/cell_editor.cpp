@@ -100,24 +100,40 @@ void CellEditor::Close() {
 void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
     const Place place{open_, rect.left, rect.top, rect.right, rect.bottom, font};
     if (!open_ || std::exchange(place_, place) == place) return;
-    SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
-    const WindowDC dc(parent_);
-    const auto selected = SelectScoped(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    // A font lays the whole control out again and gives it the font's margins, so it is given only when it
+    // changes: the font changes with the zoom, while the editor moves at every step.
+    if (std::exchange(given_[open_], font) != font) {
+        SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
+        if (HasText()) SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    }
     const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
+    const int lineHeight = LineHeight(font);
     if (HasText()) {
-        const int height = std::min<int>(metrics.tmHeight, room), inset = std::min(padding, width / 8);
-        SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        const int height = std::min(lineHeight, room), inset = std::min(padding, width / 8);
         MoveWindow(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
                    height, TRUE);
     } else {
         constexpr int kListRows = 12;
-        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * metrics.tmHeight, TRUE);
+        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * lineHeight, TRUE);
         SetWindowPos(list_, /*hWndInsertAfter=*/nullptr, rect.left + 1,
                      rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void CellEditor::ForgetFont() {
+    place_ = {};
+    given_.clear();
+    measured_ = {};
+}
+
+int CellEditor::LineHeight(HFONT font) {
+    if (std::exchange(measured_.first, font) == font) return measured_.second;
+    const WindowDC dc(parent_);
+    const auto selected = SelectScoped(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return measured_.second = metrics.tmHeight;
 }
 
 void CellEditor::Show(const BodyCell& cell) {

@@ -2,7 +2,9 @@
 // usual, and leave the context menu to it.
 #pragma once
 
+#include <map>
 #include <tuple>
+#include <utility>
 
 #include "host/kit/body/body_cell.h"
 
@@ -18,6 +20,8 @@ public:
     void Close();
     bool IsList(HWND window) const { return window == list_; }
     void MoveTo(const RECT& rect, HFONT font, int padding);
+    // Before the fonts go: a new font may come with the handle of an old one.
+    void ForgetFont();
     // Drops whatever was typed.
     void Show(const BodyCell& cell);
 
@@ -33,6 +37,8 @@ public:
 private:
     HWND Make(const wchar_t* windowClass, DWORD style);
     bool HasText() const { return open_ && open_ != list_; }
+    // The height of a line of text in this font, measured once for each font.
+    int LineHeight(HFONT font);
 
     // The editor, the sides of its cell, and its font.
     using Place = std::tuple<HWND, LONG, LONG, LONG, LONG, HFONT>;
@@ -44,6 +50,9 @@ private:
     HWND list_ = nullptr;
     HWND open_ = nullptr;
     Place place_;
+    // The font that each editor was given, and the line height of the last font measured.
+    std::map<HWND, HFONT> given_;
+    std::pair<HFONT, int> measured_{};
     std::wstring unchanged_;
 };
 

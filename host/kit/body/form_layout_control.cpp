@@ -26,7 +26,7 @@ public:
 
     void SetScale(int zoomPercent, HFONT font) override {
         view_->SetScale(zoomPercent, font);
-        input_->FollowPlacement();
+        input_->FollowScale();
     }
 
     bool PreferredSize(SIZE* size) override {
