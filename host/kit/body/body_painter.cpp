@@ -75,13 +75,16 @@ public:
     Painter(HDC dc, const BodyGrid& grid, const BodyColors& colors, TextPainter& text)
         : dc_(dc), grid_(grid), colors_(colors), text_(text) {}
 
-    void Paint(const RECT& area, int focusedCell) {
+    // Only the cells that meet what the screen is to show, which may be two cells far apart in the area.
+    void Paint(const RECT& area, int focusedCell, HDC screen) {
         Fill(dc_, area, colors_.Around());
         SetBkMode(dc_, TRANSPARENT);
         for (const layout::PlacedCell& placed : grid_.Placed()) {
             const RECT rect = grid_.Scale(placed.rect);
+            // A cell's rules lie on its sides and one pixel beyond.
+            const RECT reach{rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2};
             if (rect.left > area.right || rect.right < area.left || rect.top > area.bottom ||
-                rect.bottom < area.top)
+                rect.bottom < area.top || !RectVisible(screen, &reach))
                 continue;
             const bool named = placed.box->cell != layout::Box::kUnnamed;
             PaintCell(placed, rect, named ? &grid_.Cell(placed.box->cell) : nullptr,
@@ -182,7 +185,7 @@ void PaintBody(HDC dc, const RECT& area, const BodyGrid& grid, const BodyColors&
     if (!aside || !bitmap) return;
     const auto selected = SelectScoped(aside.get(), bitmap.get());
     SetWindowOrgEx(aside.get(), area.left, area.top, /*lppt=*/nullptr);
-    Painter(aside.get(), grid, colors, text).Paint(area, focusedCell);
+    Painter(aside.get(), grid, colors, text).Paint(area, focusedCell, dc);
     BitBlt(dc, area.left, area.top, width, height, aside.get(), area.left, area.top, SRCCOPY);
 }
 
