@@ -122,13 +122,16 @@ public:
     Painter(HDC dc, Canvas& canvas, const BodyGrid& grid, const BodyColors& colors, TextPainter& text)
         : dc_(dc), canvas_(canvas), grid_(grid), colors_(colors), text_(text) {}
 
-    void Paint(const RECT& area, int focusedCell) {
+    // Only the cells that meet what the screen is to show, which may be two cells far apart in the area.
+    void Paint(const RECT& area, int focusedCell, HDC screen) {
         canvas_.Fill(area, colors_.Around());
         SetBkMode(dc_, TRANSPARENT);
         for (const layout::PlacedCell& placed : grid_.Placed()) {
             const RECT rect = grid_.Scale(placed.rect);
+            // A cell's rules lie on its sides and one pixel beyond.
+            const RECT reach{rect.left - 1, rect.top - 1, rect.right + 2, rect.bottom + 2};
             if (rect.left > area.right || rect.right < area.left || rect.top > area.bottom ||
-                rect.bottom < area.top)
+                rect.bottom < area.top || !RectVisible(screen, &reach))
                 continue;
             const bool named = placed.box->cell != layout::Box::kUnnamed;
             PaintCell(placed, rect, named ? &grid_.Cell(placed.box->cell) : nullptr,
@@ -281,7 +284,7 @@ void PaintBody(HDC dc, const RECT& area, const BodyGrid& grid, const BodyColors&
     if (!aside) return;
     SetWindowOrgEx(aside->dc, area.left, area.top, /*lppt=*/nullptr);
     Canvas canvas(aside->bits, aside->width, area);
-    Painter(aside->dc, canvas, grid, colors, text).Paint(area, focusedCell);
+    Painter(aside->dc, canvas, grid, colors, text).Paint(area, focusedCell, dc);
     GdiFlush();
     BitBlt(dc, area.left, area.top, width, height, aside->dc, area.left, area.top, SRCCOPY);
     buffer.Give();

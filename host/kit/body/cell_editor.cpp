@@ -92,7 +92,8 @@ HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int pa
     if (!open_) return parent_;
     MoveTo(rect, font, padding);
     Show(cell);
-    ShowWindow(open_, SW_SHOWNA);
+    // From cell to cell the editor stays shown, and showing it again would cost a move of its own.
+    if (!(StyleOf(open_) & WS_VISIBLE)) ShowWindow(open_, SW_SHOWNA);
     return open_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -265,6 +266,34 @@ TEST_P(OneLine, TextCellEditor) {
 
 INSTANTIATE_TEST_SUITE_P(FormBody, OneLine, testing::ValuesIn(kOneLineCases),
                          testing::PrintToStringParamName());
+
+// The editor keeps its font from cell to cell, so a zoom must reach it, though the new font may come with
+// the handle of the one it replaces.
+TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithoutMargins) {
+    for (const char* name : {"001", "002"}) {
+        ASSERT_TRUE(cells_->FocusCell(name));
+        const HWND editor = GetFocus();
+        const auto fontHeight = [editor] {
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)), sizeof font, &font);
+            return std::abs(font.lfHeight);
+        };
+        const auto height = [editor] {
+            RECT rect{};
+            GetWindowRect(editor, &rect);
+            return int{rect.bottom - rect.top};
+        };
+        const int fullFont = fontHeight(), fullHeight = height();
+        for (const int percent : {200, 100, 150, 150, 100}) {
+            control_->SetScale(percent, /*font=*/nullptr);
+            EXPECT_NEAR(fontHeight(), fullFont * percent / 100, 1) << name << " at " << percent;
+            EXPECT_NEAR(height(), fullHeight * percent / 100, 2) << name << " at " << percent;
+            EXPECT_EQ(SendMessageW(editor, EM_GETMARGINS, 0, 0), 0) << name << " at " << percent;
+            cells_->FocusCell(name == std::string("001") ? "002" : "001");
+            ASSERT_TRUE(cells_->FocusCell(name));
+        }
+    }
+}
 
 TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
     EXPECT_TRUE(cells_->Pick("list", 0));
