@@ -11,6 +11,7 @@ namespace request {
 inline constexpr char kGetMdiClient[] = "GetMDIClient";  // data: HWND*; child windows are its MDI children
 inline constexpr char kGetZoom[] = "GetZoom";            // data: int*, in percent
 inline constexpr char kNameWindow[] = "NameWindow";  // data: const NamedWindow*, as soon as the HWND exists
+inline constexpr char kChildActivated[] = "ChildActivated";  // data: HWND*, the child that is now active
 }  // namespace request
 
 struct NamedWindow {

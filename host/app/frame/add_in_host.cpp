@@ -36,6 +36,8 @@ bool AddInHost::AnswerRequest(const std::string& name, void* data) {
     } else if (name == request::kNameWindow) {
         const auto& named = *static_cast<const NamedWindow*>(data);
         windows_[named.name] = named.window;
+    } else if (name == request::kChildActivated) {
+        frame_.OnChildActivated(*static_cast<HWND*>(data));
     } else if (name == request::kCloseLastChild) {
         frame_.OnLastChildClosed();
     } else {

@@ -234,6 +234,10 @@ void Frame::Activate(HWND child) {
     SetFocus(child);
 }
 
+void Frame::OnChildActivated(HWND child) {
+    if (const auto form = FormIn(child); form != forms_.end()) formList_->Select(form - forms_.begin());
+}
+
 void Frame::OnLastChildClosed() {
     SetFocus(formList_->Window());
     ShowStatus("左の一覧から届出書を選んでください。");
@@ -269,10 +273,14 @@ HWND Frame::FormWindow(const std::string& number) const {
     return host_->WindowNamed("Todokede" + number + "Win");
 }
 
+std::vector<FormEntry>::const_iterator Frame::FormIn(HWND window) const {
+    return std::ranges::find(forms_, window,
+                             [this](const FormEntry& each) { return FormWindow(each.number); });
+}
+
 std::string Frame::ActiveForm() const {
     const HWND active = ActiveChild();
-    const auto form =
-        std::ranges::find(forms_, active, [this](const FormEntry& each) { return FormWindow(each.number); });
+    const auto form = FormIn(active);
     return active && form != forms_.end() ? form->number : std::string();
 }
 

@@ -40,6 +40,7 @@ public:
     HWND MdiClient() const { return client_; }
     HWND ActiveChild() const;
     void Activate(HWND child);
+    void OnChildActivated(HWND child);
     void OnLastChildClosed();
     void ReleaseLater(IAbstractNPKitWindow* window);
 
@@ -62,6 +63,8 @@ public:
     std::string Status() const;
 
 private:
+    // The entry of the form that the window shows; the end of forms_ for any other window.
+    std::vector<FormEntry>::const_iterator FormIn(HWND window) const;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleCommand(int command, HWND sender);

@@ -256,6 +256,9 @@ void WindowShell::Activate() {
 
 void WindowShell::OnChildActivated() {
     if (state_ != State::Open || std::exchange(active_, true)) return;
+    // The frame marks the form that is in front, also when closing another has brought it there.
+    HWND window = Window();
+    if (host_) host_->SendRequest(Bstr(request::kChildActivated), &window, /*reserved=*/0);
     sink.Call(&Sink::OnActivate, /*first=*/!std::exchange(everActive_, true), /*deactivating=*/0);
 }
 
