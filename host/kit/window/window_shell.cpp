@@ -119,9 +119,7 @@ void WindowShell::Show() {
         const bool maximized = look.styleToAdd & WS_MAXIMIZE;
         if (maximized) PlaceMaximized();
         // Arranged while nothing of it is drawn, each part is painted once, after it shows.
-        RECT room = ClientRect(Window());
-        room.top = plate.Arrange();
-        content.Arrange(room);
+        PlaceParts();
         SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
         ShowWindow(Window(), maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
         SendMessageW(mdiClient_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Window()), 0);
@@ -273,10 +271,15 @@ void WindowShell::Arrange() {
     if (!Window() || state_ == State::New || (state_ == State::Opening && kind_ == WindowKind::Child)) return;
     arrangeDue_ = false;
     if (IsIconic(Window())) return;
+    PlaceParts();
+    if (const auto reveal = std::exchange(reveal_, {})) Reveal(reveal->first, reveal->second);
+}
+
+// The tool-bar plate on top, and the content below it.
+void WindowShell::PlaceParts() {
     RECT room = ClientRect(Window());
     room.top = plate.Arrange();
     content.Arrange(room);
-    if (const auto reveal = std::exchange(reveal_, {})) Reveal(reveal->first, reveal->second);
 }
 
 // The focus arrives while children are switched, before the window has its size.

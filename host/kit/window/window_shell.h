@@ -68,6 +68,7 @@ private:
     void CentreOnOwner();
     void Show();
     void PlaceMaximized();
+    void PlaceParts();
     void Destroy();
     void Finish();
     HWND Frame() const { return host_ ? host_->GetFrameWindow() : nullptr; }
