@@ -8,6 +8,7 @@
 #include "host/app/resource_ids.h"
 #include "host/common/frame_protocol.h"
 #include "suite/commands.h"
+#include "suite/kit_controls.h"
 #include "suite/kit_window.h"
 #include "util/system/message_box.h"
 #include "util/text/format.h"
@@ -36,7 +37,11 @@ void AppendPopup(HMENU bar, HMENU popup, const char* text) {
 }  // namespace
 
 Frame::Frame(ICompany& company)
-    : company_(company), forms_(company.Forms()), host_(MakeCom<AddInHost>(*this)), font_(MakeFont()) {
+    : kitEventArgs_(kKitEventArgsClass),
+      company_(company),
+      forms_(company.Forms()),
+      host_(MakeCom<AddInHost>(*this)),
+      font_(MakeFont()) {
     commonResources_.Load("KvCommonRes.dll");
     const WNDCLASSA frameClass{.lpfnWndProc = WindowProc,
                                .hInstance = ModuleInstance(),

@@ -10,6 +10,7 @@
 #include "host/app/frame/function_bar.h"
 #include "host/app/frame/zoom_steps.h"
 #include "host/common/company.h"
+#include "host/common/kept_class.h"
 #include "util/system/resource_module.h"
 
 struct IAbstractNPKitWindow;
@@ -76,6 +77,8 @@ private:
     bool MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const;
     void ReopenForms();
 
+    // Each edit of a form makes the kit's event arguments twice.
+    const KeptClass kitEventArgs_;
     ICompany& company_;
     const std::vector<FormEntry> forms_;
     const ComPtr<AddInHost> host_;

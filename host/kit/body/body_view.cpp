@@ -1,5 +1,7 @@
 #include "host/kit/body/body_view.h"
 
+#include <algorithm>
+
 namespace kit {
 
 BodyView::BodyView(ControlSite& site, const ControlTemplate& control, HWND window)
@@ -44,12 +46,12 @@ void BodyView::SetActive(int cell, bool active) {
 void BodyView::SetScale(int zoomPercent, HFONT font) {
     grid_.SetZoom(zoomPercent);
     text_.SetFont(font, grid_.Scale(kBodyFontHeight));
-    InvalidateRect(window_, /*lpRect=*/nullptr, /*bErase=*/FALSE);
+    InvalidateAll();
 }
 
 // Cells are switched many at a time, so they are placed only when somebody asks.
 void BodyView::Displace() {
-    if (std::exchange(placed_, false)) InvalidateRect(window_, /*lpRect=*/nullptr, /*bErase=*/FALSE);
+    if (std::exchange(placed_, false)) InvalidateAll();
     if (started_ && !std::exchange(settling_, true)) PostMessageW(window_, kSettleMessage, 0, 0);
 }
 
@@ -68,14 +70,24 @@ void BodyView::Settle() {
     if (site_ && (now.cx != before.cx || now.cy != before.cy)) site_->SizeChanged();
 }
 
-void BodyView::Invalidate(int cell) const {
+void BodyView::Invalidate(int cell) {
     auto rect = grid_.RectOf(cell);
-    if (!rect) return;
+    if (!rect || allInvalid_) return;
     InflateRect(&*rect, 1, 1);
+    const auto same = [&](const RECT& other) { return EqualRect(&other, &*rect); };
+    if (std::ranges::any_of(invalid_, same)) return;
+    invalid_.push_back(*rect);
     InvalidateRect(window_, &*rect, /*bErase=*/FALSE);
 }
 
+void BodyView::InvalidateAll() {
+    allInvalid_ = true;
+    InvalidateRect(window_, /*lpRect=*/nullptr, /*bErase=*/FALSE);
+}
+
 void BodyView::Paint(HDC dc, const RECT& area, int focusedCell) {
+    invalid_.clear();
+    allInvalid_ = false;
     PaintBody(dc, area, Grid(), colors_, text_, focusedCell);
 }
 

@@ -34,11 +34,13 @@ public:
     // Tells the site when the size is no longer the one it was given.
     void Settle();
 
-    void Invalidate(int cell) const;
+    void Invalidate(int cell);
+    // Within BeginPaint, which has made everything valid again.
     void Paint(HDC dc, const RECT& area, int focusedCell);
 
 private:
     void Displace();
+    void InvalidateAll();
 
     ControlSite* site_;
     std::string name_;
@@ -50,6 +52,9 @@ private:
     bool placed_ = false;
     bool settling_ = false;
     SIZE reported_{};
+    // What was made invalid since the last paint: one edit reloads its cell several times.
+    std::vector<RECT> invalid_;
+    bool allInvalid_ = false;
 };
 
 }  // namespace kit

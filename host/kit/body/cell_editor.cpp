@@ -122,16 +122,18 @@ void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
     }
     const int fontHeight = fontHeight_.second;
     const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
+    // What the editor showed belongs to the cell it leaves, so it is drawn afresh instead of copied along.
+    const auto move = [](HWND editor, int x, int y, int cx, int cy, UINT flags = 0) {
+        SetWindowPos(editor, /*hWndInsertAfter=*/nullptr, x, y, cx, cy,
+                     flags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    };
     if (HasText()) {
         const int height = std::min<int>(fontHeight, room), inset = std::min(padding, width / 8);
-        MoveWindow(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset,
-                   height, TRUE);
+        move(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset, height);
     } else {
         constexpr int kListRows = 12;
-        MoveWindow(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * fontHeight, TRUE);
-        SetWindowPos(list_, /*hWndInsertAfter=*/nullptr, rect.left + 1,
-                     rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        move(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * fontHeight);
+        move(list_, rect.left + 1, rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0, SWP_NOSIZE);
     }
 }
 
