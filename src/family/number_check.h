@@ -8,6 +8,11 @@
 
 enum class NumberCheckMode : int { ByFiler = 0, Personal = 1, Corporate = 2 };
 
+// Whether the check in this mode is of the personal number, for a filer that is or is not a corporation.
+constexpr bool ChecksPersonalNumber(NumberCheckMode mode, bool corporation) {
+    return mode == NumberCheckMode::Personal || (mode == NumberCheckMode::ByFiler && !corporation);
+}
+
 enum class NumberCheckResult : int { Declined = 0, GoOn = 1, NumberLeftWrong = 2 };
 
 // Shows a string of the common resource library and answers the button.

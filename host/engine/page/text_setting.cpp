@@ -108,14 +108,16 @@ std::vector<TextRun> SetAcross(Lines lines, const layout::Rect& box, const TextS
     const double width = std::max(box.Width() - 2 * style.padding, kSmallestRoom);
     const double height = std::max(box.Height() - 2 * kClearance, kSmallestRoom);
     double size = style.size;
-    if (style.wrap) {
-        std::tie(lines, size) = *WrapToFit(lines, size, /*smallest=*/0, width, height);
-    } else if (FittingSize(lines, size, width, height) < kSmallestSize) {
-        // A box with room for more lines takes the text on them rather than in a size nobody can read.
-        if (auto wrapped = WrapToFit(lines, size, kSmallestSize, width, height))
+    if (style.wrap) std::tie(lines, size) = *WrapToFit(lines, size, /*smallest=*/0, width, height);
+    double fitting = FittingSize(lines, size, width, height);
+    // A box with room for more lines takes the text on them rather than in a size nobody can read.
+    if (!style.wrap && fitting < kSmallestSize) {
+        if (auto wrapped = WrapToFit(lines, size, kSmallestSize, width, height)) {
             std::tie(lines, size) = *wrapped;
+            fitting = FittingSize(lines, size, width, height);
+        }
     }
-    size = FittingSize(lines, size, width, height);
+    size = fitting;
     for (std::string_view& line : lines) {
         while (line.starts_with(' ') && TextWidth(line, size) > width) line.remove_prefix(1);
     }

@@ -230,7 +230,7 @@ NumberCheckResult CKorvashTodokedeWindowBase::ValidateHojinBangoBeforePrint(Numb
                                                                             int edition) {
     const auto book = QueryBook<ITodokedeValidateHojinBangoBook>();
     const AskUser ask = [this](int messageId, MessageKind kind) { return ShowMessageById(kind, messageId); };
-    if (mode == NumberCheckMode::Personal || (mode == NumberCheckMode::ByFiler && IsIndividual())) {
+    if (ChecksPersonalNumber(mode, IsCorporation())) {
         return CheckPersonalNumber(book.Get(), edition, IsMyNumberRegistered(), ask);
     }
     return book ? CheckCorporateNumber(*book, ask) : NumberCheckResult::GoOn;

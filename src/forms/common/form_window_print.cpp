@@ -106,8 +106,7 @@ bool CShohiZeiTodokedeN::MayPrintPersonalNumber() const {
     const bool corporation = IsCorporation();
     const NumberCheckInfo& check = form_.numberCheck;
     const bool asked =
-        check.asked.Holds(edition, corporation) &&
-        (check.mode == NumberCheckMode::Personal || (check.mode == NumberCheckMode::ByFiler && !corporation));
+        check.asked.Holds(edition, corporation) && ChecksPersonalNumber(check.mode, corporation);
     return asked || std::ranges::any_of(form_.print.boxes, [&](const NumberBoxes& boxes) {
                return boxes.when.Holds(edition, corporation) &&
                       TakesPersonalNumber(boxes.source, corporation);
