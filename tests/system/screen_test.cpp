@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "base/win32.h"
+#include "host/common/host_files.h"
+#include "host/services/store/store_format.h"
 #include "tests/support/replay_run.h"
 
 namespace {
@@ -84,6 +86,22 @@ TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("form_10_3.dat")));
     EXPECT_THAT(run.Texts("echo"), IsEmpty());
     EXPECT_EQ(ReadBytes(file), damaged);
+}
+
+TEST(Screen, AHugeStoredTextOpensAboutAsFastAsItsFileIsRead) {
+    // A sound build opens it in seconds, also under an emulator; measuring what a box cannot show took
+    // many minutes.
+    constexpr int kPatience = 60'000;
+    constexpr int kCharacters = 1 << 19;
+    std::string huge;
+    for (int i = 0; i < kCharacters; ++i) huge += "長";
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    WriteBytes(company.DataFolder() + "\\form_10_3.dat", services::SerializeStore({{8428, ToUtf8(huge)}}));
+
+    const Reports run = company.TryPlay("open 10_3\n echo opened", kPatience);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Texts("echo"), ElementsAre("opened"));
 }
 
 TEST(Screen, AStepThatFailsStillSavesTheOpenForm) {
