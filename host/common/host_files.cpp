@@ -11,6 +11,10 @@ wchar_t WindowsForm(wchar_t character) {
         case L'\u301C': return L'\uFF5E';  // wave dash
         case L'\u2212': return L'\uFF0D';  // minus sign
         case L'\u2014': return L'\u2015';  // dash
+        case L'\u2016': return L'\u2225';  // double vertical line
+        case L'\u00A2': return L'\uFFE0';  // cent sign
+        case L'\u00A3': return L'\uFFE1';  // pound sign
+        case L'\u00AC': return L'\uFFE2';  // not sign
         default: return character;
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/handles.h"
 #include "suite/company_services.h"
 #include "tests/services/company_test_base.h"
@@ -104,6 +106,27 @@ TEST_F(CompanyTest, BaseInformationIsSavedWholeOrNotAtAll) {
     }();
     EXPECT_FALSE(
         CreateComObject<ITaxDataService>(kTaxDataServiceClass)->OpenDataSet(dataSet)->IsCorporation());
+}
+
+TEST_F(CompanyTest, BaseInformationRefusesACharacterThatAPageCannotPrintAndSaysWhichAndWhere) {
+    constexpr int kNameField = 1003;
+    const auto name = [&] {
+        const std::vector<BaseInfoField> fields = company_->BaseInfo();
+        return std::ranges::find(fields, kNameField, &BaseInfoField::code)->text;
+    };
+    const std::string before = name();
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"a\tb", "「名称（屋号）」 タブは入力できません。"}, {"a\rb", "改行は入力できません。"},
+        {"\x01", "制御文字（U+0001）は印刷できません。"},    {"a\x7F", "制御文字（U+007F）"},
+        {"\xF0\x40", "外字（U+E000）は印刷できません。"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT(company_->SetBaseInfo({{.code = kNameField, .text = text}}), HasSubstr(reason));
+    }
+    EXPECT_EQ(name(), before);
 }
 
 TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {

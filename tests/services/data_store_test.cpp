@@ -1,4 +1,8 @@
+#include <span>
+
 #include "base/handles.h"
+#include "host/common/host_files.h"
+#include "host/services/store/store_format.h"
 #include "tests/services/company_test_base.h"
 
 namespace {
@@ -32,6 +36,17 @@ LRESULT CALLBACK ConfirmMessageBox(int code, WPARAM wParam, LPARAM lParam) {
         PostMessageA(sent->hwnd, WM_COMMAND, IDOK, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The message that the import shows, which is confirmed.
+std::string ImportAndConfirm(const ComPtr<ITodokedeDataStore>& store, std::span<const BaseInfoPair> pairs,
+                             int overwrite) {
+    const BaseInfoPairRange range{pairs.data(), pairs.data() + pairs.size(), pairs.data() + pairs.size()};
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
+    messageShown.clear();
+    EXPECT_TRUE(store->ImportBaseInfo(&range, overwrite));
+    return messageShown;
 }
 
 TEST_F(DataStoreTest, ACommitAfterCloseOutlivesTheHost) {
@@ -96,6 +111,9 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
         {kName, Variant(12), true, VT_BSTR, "12"},
         {kName, Variant(std::string(97, 'a')), false, VT_BSTR, "12", "半角96文字"},
         {kName, foreign, false, VT_BSTR, "12", "使用できない文字"},
+        {kName, Variant("a\tb"), false, VT_BSTR, "12", "タブは入力できません"},
+        {kName, Variant("\x7F"), false, VT_BSTR, "12", "制御文字（U+007F）は印刷できません"},
+        {kName, Variant("\xF0\x40"), false, VT_BSTR, "12", "外字（U+E000）は印刷できません"},
         {kPostalCode, Variant("123456789"), true, VT_BSTR, "123456789"},
         {kPostalCode, Variant("1234567890"), false, VT_BSTR, "123456789", "半角9文字"},
     };
@@ -174,22 +192,27 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
 
 TEST_F(DataStoreTest, AFieldThatAnImportLeavesOutIsNamedWithItsReason) {
     const BaseInfoPair pairs[] = {{kYear, {1003}}, {kName, {1003}}};
-    const BaseInfoPairRange range{std::begin(pairs), std::end(pairs), std::end(pairs)};
-    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
-        SetWindowsHookExA(WH_CALLWNDPROCRET, ConfirmMessageBox, nullptr, GetCurrentThreadId()));
     const Store store = OpenStore();
 
-    messageShown.clear();
-    ASSERT_TRUE(store->ImportBaseInfo(&range, 1));
-    EXPECT_THAT(messageShown, HasSubstr("「名称（屋号）」 数値を入力してください"));
+    EXPECT_THAT(ImportAndConfirm(store, pairs, 1), HasSubstr("「名称（屋号）」 数値を入力してください"));
     EXPECT_TRUE(Read(store, kYear).IsEmpty());
     EXPECT_EQ(Read(store, kName).ToText(), "株式会社見本商事");
 
     // Without overwriting, an item that holds a value takes nothing, and so refuses nothing.
     Write(store, kYear, 29);
-    messageShown.clear();
-    ASSERT_TRUE(store->ImportBaseInfo(&range, 0));
-    EXPECT_EQ(messageShown, "");
+    EXPECT_EQ(ImportAndConfirm(store, pairs, 0), "");
+}
+
+TEST_F(DataStoreTest, AnImportNamesAFieldThatAnEarlierReleaseStoredWithACharacterThatCannotBePrinted) {
+    constexpr int kNameField = 1003;
+    WriteBytes(folder_ / "company.dat", services::SerializeStore({{kNameField, ToUtf8("見本\x01商事")}}));
+    Restart();
+    const BaseInfoPair pairs[] = {{kName, {kNameField}}};
+    const Store store = OpenStore();
+
+    EXPECT_THAT(ImportAndConfirm(store, pairs, 1),
+                HasSubstr("「名称（屋号）」 制御文字（U+0001）は印刷できません"));
+    EXPECT_TRUE(Read(store, kName).IsEmpty());
 }
 
 TEST_F(DataStoreTest, ImportKeepsLeadingZerosAndGivesAnIndividualNoNumber) {

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Shorter than CTest's limit, so that a hang leaves no host behind.
-constexpr DWORD kPatience = 1'140'000;
-
 std::string Japanese(const std::string& utf8) { return FromUtf8(utf8).value_or("(not in code page 932)"); }
 
 std::vector<std::string> FieldsOf(std::string_view line) {
@@ -64,8 +61,8 @@ UniqueHandle StartHost(const TempFolder& folder, const std::string& steps) {
     return UniqueHandle(started.hProcess);
 }
 
-Reports AwaitReports(const TempFolder& folder, HANDLE host) {
-    if (WaitForSingleObject(host, kPatience) == WAIT_TIMEOUT) TerminateProcess(host, WAIT_TIMEOUT);
+Reports AwaitReports(const TempFolder& folder, HANDLE host, int patience = TestCompany::kPatience) {
+    if (WaitForSingleObject(host, patience) == WAIT_TIMEOUT) TerminateProcess(host, WAIT_TIMEOUT);
     DWORD status = 0;
     Reports reports;
     reports.status = GetExitCodeProcess(host, &status) ? status : -1;
@@ -77,8 +74,8 @@ Reports AwaitReports(const TempFolder& folder, HANDLE host) {
 
 }  // namespace
 
-Reports TestCompany::TryPlay(const std::string& steps) const {
-    return AwaitReports(folder_, StartHost(folder_, steps).get());
+Reports TestCompany::TryPlay(const std::string& steps, int patience) const {
+    return AwaitReports(folder_, StartHost(folder_, steps).get(), patience);
 }
 
 Reports TestCompany::PlayAndKill(const std::string& steps, int milliseconds) const {

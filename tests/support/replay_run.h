@@ -47,7 +47,10 @@ public:
     // Blanks before a step are dropped, and relative paths are in Folder(). Play fails the test when the
     // replay fails.
     Reports Play(const std::string& steps) const;
-    Reports TryPlay(const std::string& steps) const;
+    // A host that still plays after patience milliseconds is ended, with the status WAIT_TIMEOUT.
+    Reports TryPlay(const std::string& steps, int patience = kPatience) const;
+    // Shorter than CTest's limit, so that a hang leaves no host behind.
+    static constexpr int kPatience = 1'140'000;
     // Kills the host that long after its first report. The status is kKilled unless it had ended by then.
     Reports PlayAndKill(const std::string& steps, int milliseconds) const;
     static constexpr int kKilled = 9;

@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "base/win32.h"
+#include "host/common/host_files.h"
+#include "host/services/store/store_format.h"
 #include "tests/support/replay_run.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -84,6 +87,37 @@ TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("form_10_3.dat")));
     EXPECT_THAT(run.Texts("echo"), IsEmpty());
     EXPECT_EQ(ReadBytes(file), damaged);
+}
+
+TEST(Screen, AHugeStoredTextOpensAboutAsFastAsItsFileIsRead) {
+    // A sound build opens it in seconds, also under an emulator; measuring what a box cannot show took
+    // many minutes.
+    constexpr int kPatience = 60'000;
+    constexpr int kCharacters = 1 << 19;
+    std::string huge;
+    for (int i = 0; i < kCharacters; ++i) huge += "長";
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    WriteBytes(company.DataFolder() + "\\form_10_3.dat", services::SerializeStore({{8428, ToUtf8(huge)}}));
+
+    const Reports run = company.TryPlay("open 10_3\n echo opened", kPatience);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Texts("echo"), ElementsAre("opened"));
+}
+
+TEST(Screen, ACharacterThatAPageCannotPrintIsRefusedInTheCellAndInTheBaseInformation) {
+    const TestCompany company;
+    const Reports run = company.Play(
+        "open 10_3\n type 029 卸売\n type 029 卸\uE000売\n"
+        "key F3\n type 1003 見本\uE000\n click 1\n click 2\n items");
+    EXPECT_THAT(run.Texts("message"),
+                ElementsAre("外字（U+E000）は印刷できません。ほかの文字で入力してください。",
+                            AllOf(HasSubstr("「名称（屋号）」"), HasSubstr("外字（U+E000）"))));
+    EXPECT_EQ(run.Items()[8428], "卸売");
+
+    const Reports step = company.TryPlay("base-info 1003 見本\r商事");
+    EXPECT_NE(step.status, 0);
+    EXPECT_THAT(step.errors, HasSubstr(reinterpret_cast<const char*>(u8"改行は入力できません")));
 }
 
 TEST(Screen, AStepThatFailsStillSavesTheOpenForm) {

@@ -78,6 +78,23 @@ TEST(Mbcs, AFixedArrayTakesWholeCharactersAndIsZeroFilled) {
     EXPECT_EQ(CutMbcs("亜", 0), "");
 }
 
+TEST(Mbcs, FindsTheFirstCharacterThatAPageCannotPrint) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"表ｱ髙~ ", ""},
+        {"a\tb", "\t"},
+        {"表\r\n", "\r"},
+        {"\x7F", "\x7F"},
+        {"\x01", "\x01"},
+        {"a\x80", "\x80"},
+        {"\xA0", "\xA0"},            // U+F8F0
+        {"\xFF", "\xFF"},            // U+F8F3
+        {"表\xF0\x40", "\xF0\x40"},  // the first user-defined character
+        {"\xF9\xFC", "\xF9\xFC"},    // the last
+        {"亜\x88", "\x88"},          // a first byte without its second
+    };
+    for (const auto& [text, unprintable] : cases) EXPECT_EQ(FindUnprintableMbcs(text), unprintable) << text;
+}
+
 TEST(Format, HasNoLengthLimit) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(Format("表%s%03d", longText.c_str(), 7), "表" + longText + "007");

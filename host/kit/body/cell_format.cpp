@@ -6,6 +6,7 @@
 
 #include "base/bstr.h"
 #include "host/common/host_files.h"
+#include "host/common/printable_text.h"
 
 namespace kit {
 namespace {
@@ -69,8 +70,8 @@ CellInput ReadNumber(const std::wstring& typed, const CellFormat& format) {
 
 CellInput ReadText(const std::wstring& typed, const CellFormat& format) {
     const auto text = ToJapaneseExactly(typed);
-    if (!text || std::ranges::any_of(typed, [](wchar_t c) { return c < L' '; }))
-        return Refuse("使用できない文字が含まれています。シフトJISにある文字で入力してください。");
+    if (!text) return Refuse("使用できない文字が含まれています。シフトJISにある文字で入力してください。");
+    if (std::string refusal = PrintRefusal(*text); !refusal.empty()) return Refuse(std::move(refusal));
     if (format.textLimit > 0 && std::ssize(*text) > format.textLimit) {
         return Refuse("文字数が多すぎます。全角" + std::to_string(format.textLimit / 2) + "文字（半角" +
                       std::to_string(format.textLimit) + "文字）以内で入力してください。");

@@ -14,11 +14,53 @@ constexpr int kSmallestFont = 4;
 // Below this share of the full size, more lines are easier to read than smaller letters.
 constexpr int kWrapPercent = 80;
 
-int WidthOf(HDC dc, std::wstring_view line) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, line.data(), line.size(), &size);
-    return size.cx;
-}
+// The widths of the parts of one text in one font. Only as much of the text is measured as is asked
+// about: measuring costs as much as the measured text is long, and a stored text may be very long.
+class Widths {
+public:
+    Widths(HDC dc, std::wstring_view text) : dc_(dc), text_(text) {}
+
+    int Of(std::wstring_view part) {
+        const size_t first = part.data() - text_.data();
+        MeasureTo(first + part.size());
+        return EndOf(first + part.size()) - EndOf(first);
+    }
+
+    // How many characters from the start of the part fit in the width.
+    size_t Fitting(std::wstring_view part, int width) {
+        const size_t first = part.data() - text_.data(), last = first + part.size();
+        MeasureTo(first);
+        const int limit = EndOf(first) + width;
+        while (ends_.size() < last && EndOf(ends_.size()) <= limit) MeasureMore();
+        const auto start = ends_.begin() + first;
+        return std::upper_bound(start, ends_.begin() + std::min(last, ends_.size()), limit) - start;
+    }
+
+private:
+    // Where the first count characters of the text end.
+    int EndOf(size_t count) const { return count ? ends_[count - 1] : 0; }
+
+    void MeasureTo(size_t count) {
+        while (ends_.size() < count) MeasureMore();
+    }
+
+    // Twice as much as before, so that the text is measured in few steps.
+    void MeasureMore() {
+        constexpr size_t kFirstPart = 256;
+        const std::wstring_view part = text_.substr(ends_.size(), std::max(ends_.size(), kFirstPart));
+        const size_t measured = ends_.size();
+        const int before = EndOf(measured);
+        ends_.resize(measured + part.size());
+        SIZE size{};
+        GetTextExtentExPointW(dc_, part.data(), part.size(), /*nMaxExtent=*/0, /*lpnFit=*/nullptr,
+                              ends_.data() + measured, &size);
+        for (auto end = ends_.begin() + measured; end != ends_.end(); ++end) *end += before;
+    }
+
+    HDC dc_;
+    std::wstring_view text_;  // whose parts are measured
+    std::vector<int> ends_;   // the width of the text up to the end of each character measured
+};
 
 Lines SplitLines(std::wstring_view text, bool vertical) {
     Lines lines;
@@ -30,14 +72,13 @@ Lines SplitLines(std::wstring_view text, bool vertical) {
     return lines;
 }
 
-Lines Wrap(HDC dc, const Lines& lines, int width) {
+// No more than most lines: those after them would not be seen.
+Lines Wrap(Widths& widths, const Lines& lines, int width, size_t most) {
     Lines wrapped;
     for (std::wstring_view rest : lines) {
         do {
-            int fitting = 0;
-            SIZE size;
-            GetTextExtentExPointW(dc, rest.data(), rest.size(), width, &fitting, /*lpnDx=*/nullptr, &size);
-            wrapped.push_back(rest.substr(0, std::max(fitting, 1)));
+            if (wrapped.size() == most) return wrapped;
+            wrapped.push_back(rest.substr(0, std::max<size_t>(widths.Fitting(rest, width), 1)));
             rest.remove_prefix(wrapped.back().size());
         } while (!rest.empty());
     }
@@ -78,7 +119,14 @@ void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const L
     if (look.vertical && text.find(L'\n') != text.npos) return DrawColumns(dc, rect, text, look, selected);
     const Placement& placement = Place(dc, {rect.right - rect.left, rect.bottom - rect.top}, text, look);
     if (const HFONT font = Font(placement.height); font != selected) SelectObject(dc, selected = font);
+    // The lines of a text with many line breaks reach far beyond what is painted. A line's letters may
+    // reach a little beyond its pitch.
+    RECT painted{};
+    GetClipBox(dc, &painted);
+    const int reach = 2 * placement.height * kBodyLineHeight / kBodyFontHeight;
     for (const Placement::Line& line : placement.lines) {
+        const int top = rect.top + line.at.y;
+        if (top + reach < painted.top || top > painted.bottom) continue;
         if (line.extra) SetTextCharacterExtra(dc, line.extra);
         TextOutW(dc, rect.left + line.at.x, rect.top + line.at.y, text.data() + line.start, line.length);
         if (line.extra) SetTextCharacterExtra(dc, 0);
@@ -98,11 +146,17 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
     const int width = box.cx, room = box.cy;
     for (int height = height_;; --height) {
         const auto selected = SelectScoped(dc, Font(height));
-        const Lines lines =
-            look.wrap || height * 100 < height_ * kWrapPercent ? Wrap(dc, given, width) : given;
+        Widths widths(dc, text);
         const int pitch = height * kBodyLineHeight / kBodyFontHeight;
+        const size_t holds = std::max(room - height, 0) / pitch + 1;
+        // One line more than the box holds tells that the text does not fit; at the smallest size the
+        // box shows the lines that it holds.
+        Lines lines = look.wrap || height * 100 < height_ * kWrapPercent
+                          ? Wrap(widths, given, width, holds + 1)
+                          : given;
+        if (height == kSmallestFont && lines.size() > holds) lines.resize(holds);
         const int spare = room - (std::ssize(lines) - 1) * pitch - height;
-        const auto fits = [&](std::wstring_view line) { return WidthOf(dc, line) <= width; };
+        const auto fits = [&](std::wstring_view line) { return widths.Fitting(line, width) == line.size(); };
         if (height > kSmallestFont && (spare < 0 || !std::ranges::all_of(lines, fits))) continue;
 
         using enum layout::VerticalAlign;
@@ -114,7 +168,7 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
                                                                                    : spare / 2);
         placement.height = height;
         for (const std::wstring_view line : lines) {
-            const int rest = std::max(width - WidthOf(dc, line), 0);
+            const int rest = std::max(width - widths.Of(line), 0);
             const bool spread = look.align == Spread && line.size() > 1;
             const int indent = look.align == Left || spread ? 0 : look.align == Right ? rest : rest / 2;
             placement.lines.push_back({static_cast<size_t>(line.data() - text.data()),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/common/printable_text.h"
 #include "host/services/catalog/code_lists.h"
 #include "host/services/catalog/version_queries.h"
 #include "util/text/format.h"
@@ -55,7 +56,10 @@ bool ItemDefinition::Admits(const Value& value) const {
         case ItemKind::List:
             return versionQuery ? std::get<int>(value) > 0 : ListHas(listId, std::get<int>(value));
         case ItemKind::Text:
-        case ItemKind::LongText: return std::get<std::string>(value).size() <= TextLimit();
+        case ItemKind::LongText: {
+            const auto& text = std::get<std::string>(value);
+            return text.size() <= TextLimit() && PrintRefusal(text).empty();
+        }
     }
     return false;
 }
@@ -76,6 +80,8 @@ std::string ItemDefinition::Refusal(const std::optional<Value>& converted) const
         case ItemKind::LongText: {
             if (!converted)
                 return "使用できない文字が含まれています。シフトJISにある文字で入力してください。";
+            if (std::string refusal = PrintRefusal(std::get<std::string>(*converted)); !refusal.empty())
+                return refusal;
             const int limit = static_cast<int>(TextLimit());
             return Format("文字数が多すぎます。全角%d文字（半角%d文字）以内で入力してください。", limit / 2,
                           limit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/common/printable_text.h"
 #include "host/services/catalog/data_line.h"
 #include "host/services/catalog/item_definition.h"
 #include "host/services/failure.h"
@@ -65,6 +66,8 @@ void BaseInfo::SetFields(const std::vector<BaseInfoField>& fields) {
             throw Failure("「" + known->label + "」が長すぎます。全角" + std::to_string(kTextLimit / 2) +
                           "文字以内で入力してください。");
         }
+        if (const std::string refusal = PrintRefusal(field.text); !refusal.empty())
+            throw Failure("「" + known->label + "」 " + refusal);
         values[field.code] = field.text;
     }
     Replace(std::move(values));

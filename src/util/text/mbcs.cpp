@@ -118,6 +118,23 @@ void TrimLeftMbcs(std::string& text) {
 
 bool IsBlankMbcs(const char* text) { return text && SpanIncludingMbcs(text, kBlanksMbcs) == text; }
 
+bool IsPrintableMbcs(std::string_view character) {
+    constexpr unsigned char kFirstUserDefinedLead = 0xF0, kLastUserDefinedLead = 0xF9;
+    constexpr unsigned char kFirstHalfWidthKana = 0xA1, kLastHalfWidthKana = 0xDF;
+    if (character.empty()) return false;
+    const auto first = static_cast<unsigned char>(character.front());
+    if (character.size() == 2) return first < kFirstUserDefinedLead || first > kLastUserDefinedLead;
+    return (first >= ' ' && first < '\x7F') || (first >= kFirstHalfWidthKana && first <= kLastHalfWidthKana);
+}
+
+std::string_view FindUnprintableMbcs(std::string_view text) {
+    for (std::string_view character; !text.empty(); text.remove_prefix(character.size())) {
+        character = FirstCharMbcs(text);
+        if (!IsPrintableMbcs(character)) return character;
+    }
+    return {};
+}
+
 std::string CutMbcs(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
     return std::string(text.substr(0, BoundaryFrom(text, maxBytes) == maxBytes ? maxBytes : maxBytes - 1));

@@ -21,6 +21,12 @@ constexpr std::string_view FirstCharMbcs(std::string_view text) {
     return text.substr(0, !text.empty() && IsLeadByte(text.front()) ? 2 : 1);
 }
 
+// Whether a printed page has a form for the character. Control characters have none, nor have the
+// user-defined characters and the single bytes that stand for private-use characters.
+bool IsPrintableMbcs(std::string_view character);
+// The first character that is not printable, or the empty text.
+std::string_view FindUnprintableMbcs(std::string_view text);
+
 // Whether the byte is the second of a character. At or past the end, the last byte is judged.
 bool IsInsideDbcsChar(std::string_view text, int position);
 

@@ -30,6 +30,8 @@ TEST(CellInput, TakesWhatABookkeeperTypes) {
         {L"", kText, VT_EMPTY, L""},
         {L"007", kText, VT_BSTR, L"007"},
         {L"表①髙", kText, VT_BSTR, L"表①髙"},
+        // As an input method outside Windows gives them.
+        {L"〜−—‖¢£¬", {}, VT_BSTR, L"～－―∥￠￡￢"},
     };
     for (const auto& c : cases) {
         const CellInput input = ReadInput(c.typed, c.format);
@@ -56,7 +58,14 @@ TEST(CellInput, RefusesWhatWouldBeStoredWrongly) {
         {L"1.5", kAmount, "整数"},
         {L"あいうe", kText, "文字数"},
         {L"\u00e9", kText, "使用できない"},
-        {L"a\tb", kText, "使用できない"},
+        {L"a\tb", kText, "タブ"},
+        {L"a\r\n", kText, "改行"},
+        {L"\u007F", kText, "制御文字（U+007F）は印刷できません"},
+        {L"\u0080", kText, "制御文字（U+0080）"},
+        {L"a\u0001", kText, "制御文字（U+0001）"},
+        {L"\uE000", kText, "外字（U+E000）は印刷できません"},
+        {L"\uE757", kText, "外字（U+E757）"},
+        {L"\uF8F0", kText, "外字（U+F8F0）"},
     };
     for (const auto& c : cases) EXPECT_THAT(ReadInput(c.typed, c.format).refusal, HasSubstr(c.reason));
 }
