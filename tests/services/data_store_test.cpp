@@ -110,12 +110,6 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
             EXPECT_THAT(ErrorText(store), HasSubstr(why));
         }
     }
-    // A text's cell is told its length.
-    for (const auto& [key, length] : {std::pair(kName, 96), std::pair(kPostalCode, 9)}) {
-        StoreItemInfo info;
-        ASSERT_TRUE(store->GetItemInfo(&key, &info));
-        EXPECT_EQ(info.length, length);
-    }
 }
 
 TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {

@@ -88,10 +88,9 @@ int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
     if (!CanRead(key) || !info) return 0;
     return Guard([&] {
         const ItemDefinition& item = *form_.Find(key->item);
-        // A text's cell takes as many bytes as the length; of any other kind, the add-in asks only whether
-        // there is a length, which holds the cell to its digits.
-        const int length = item.TextLimit() ? static_cast<int>(item.TextLimit()) : 1;
-        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = length};
+        // The add-in asks of a length only whether there is one: that holds a ratio's cell to its digits. A
+        // text's cell takes what its kind takes, and a write tells whether the item takes that many bytes.
+        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = 1};
         return 1;
     });
 }
