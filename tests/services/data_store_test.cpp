@@ -127,6 +127,24 @@ TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
     EXPECT_TRUE(window->IsModified());
 }
 
+// As an older release may have stored them, before the cells refused them.
+TEST_F(DataStoreTest, AValueThatItsItemNoLongerTakesIsShownButNotGivenToAPage) {
+    ASSERT_EQ(company_->SetItem(kPostalCode.item, "1234567890123"), "");
+    ASSERT_EQ(company_->SetItem(kYear.item, "-29"), "");
+    ASSERT_EQ(company_->SetItem(kName.item, "見本"), "");
+    const Store window = OpenStore();
+    const Store printing = OpenStore(AccessMode::Print);
+    for (const auto& [key, why] :
+         {std::pair(kPostalCode, "文字数が多すぎます"), std::pair(kYear, "マイナス")}) {
+        EXPECT_FALSE(Read(window, key).IsEmpty());
+        Variant value;
+        StoreItemInfo info;
+        EXPECT_FALSE(printing->GetValue(&key, &value, &info));
+        EXPECT_THAT(ErrorText(printing), HasSubstr(why));
+    }
+    EXPECT_EQ(Read(printing, kName).ToText(), "見本");
+}
+
 TEST_F(DataStoreTest, AFailedCommitGivesItsReasonAndLosesNeitherFileNorEdits) {
     ASSERT_EQ(company_->SetItem(kName.item, "旧"), "");
     const std::string before = ReadBytes(FormFile());
