@@ -17,7 +17,8 @@ enum : int {
     UnsignedNumber = 360,
     UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
     EntryNotStored = 362,
-    EditionQuestion = 4101,  // takes the name of the chosen edition
+    UnprintableValues = 363,  // takes a line for each cell, with its name and value
+    EditionQuestion = 4101,   // takes the name of the chosen edition
     WrongLengthQuestion = 4107,
     WrongNumberQuestion = 4108,
     FirstStoreNotice = 40000,

@@ -82,20 +82,19 @@ TEST_F(BookTest, TheStateOfAnItemDecidesItsCellAndWhetherAWriteCounts) {
     }
 }
 
-TEST_F(BookTest, ATextCellTakesNoMoreBytesThanTheStoreHoldsForIt) {
+// A host may fill the length as it likes for any kind but a ratio; a text takes what its kind takes.
+TEST_F(BookTest, ATextCellTakesTheBytesOfItsKindWhateverLengthTheStoreGives) {
     const struct {
         ItemKind kind;
         int length, limit;
-    } cases[] = {{ItemKind::Text, 0, 96},
-                 {ItemKind::Text, 11, 11},
-                 {ItemKind::Text, 200, 96},
-                 {ItemKind::LongText, 0, 240},
-                 {ItemKind::LongText, 120, 120}};
+    } cases[] = {{ItemKind::Text, 0, 96},     {ItemKind::Text, 1, 96},      {ItemKind::Text, 11, 96},
+                 {ItemKind::Text, 200, 96},   {ItemKind::LongText, 1, 240}, {ItemKind::LongText, 120, 240},
+                 {ItemKind::LongText, 0, 240}};
     for (const auto& [kind, length, limit] : cases) {
         item.info = {.kind = kind, .state = ItemState::Editable, .length = length};
         ItemValueInfo info;
         ASSERT_TRUE(book.GetItemInfo(kItem, 0, &info));
-        EXPECT_EQ(info.textLimit, limit) << length;
+        EXPECT_EQ(info.textLimit, limit) << static_cast<int>(kind) << " " << length;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/common/form_book.h"
 #include "forms/common/print/form_print_book.h"
+#include "forms/common/print/unprintable_values.h"
 #include "tests/support/fake_store.h"
 #include "tests/support/stand_in.h"
 
@@ -15,6 +16,9 @@ constexpr ChoiceMarks kMarks[] = {{kEraMarks, 4, kEra, 0}};
 constexpr int kJoined[] = {kAddress};
 constexpr int kChecks[] = {kAgreed};
 constexpr ListItem kListTexts[] = {{kEra, CodeList::Era}};
+constexpr PrintRun kFields[] = {{.field = 2000, .item = kYear, .count = 4},
+                                {.field = 2010, .item = kEraMarks, .count = 4},
+                                {.field = 2020, .item = kAgreed}};
 constexpr NumberBoxes kBoxes[] = {
     {kRowBoxes, NumberSource::ByFiler, !Individual({6})},
     {kPersonalBoxes, NumberSource::Personal, Individual(kAlways)},
@@ -26,7 +30,8 @@ constexpr TodokedeFormInfo kForm = {
     .selector = {.item = kEdition},
     .body = {.checkItems = kChecks},
     .numberCheck = {.item = kNumber},
-    .print = {.numbers = kNumbers,
+    .print = {.fields = kFields,
+              .numbers = kNumbers,
               .marks = kMarks,
               .joinedItems = kJoined,
               .listTexts = kListTexts,
@@ -130,6 +135,49 @@ TEST_F(PrintBookTest, ThePersonalNumberFillsBoxesOnlyForAnIndividualInTheirEditi
         Set(kEdition, Variant(c.edition));
         EXPECT_EQ(Printed(kRowBoxes, 13), c.row);
         EXPECT_EQ(Printed(kPersonalBoxes, 12), c.personalRow);
+    }
+}
+
+// The store gives every value to a page, as an application's may: the add-in's own rule finds them.
+TEST_F(PrintBookTest, AValueThatItsBoxWouldNotShowAsItIsIsFoundByItsKindAndFormat) {
+    const struct {
+        int item;
+        ItemKind kind;
+        Variant value;
+        bool unprintable;
+    } cases[] = {
+        {kYear, ItemKind::TwoDigits, Variant(29.0), false},
+        {kYear, ItemKind::TwoDigits, Variant("12"), false},
+        {kYear, ItemKind::TwoDigits, Variant(-29.0), true},
+        {kYear, ItemKind::TwoDigits, Variant(123.0), true},
+        {kYear, ItemKind::TwoDigits, Variant("abc"), true},
+        {kSales, ItemKind::Amount, Variant(-5.0), false},
+        {kSales, ItemKind::Amount, Variant("千円"), true},
+        {kAddress, ItemKind::Text, Variant(std::string(96, 'a')), false},
+        {kAddress, ItemKind::Text, Variant(std::string(97, 'a')), true},
+        {kAddress2, ItemKind::LongText, Variant(std::string(240, 'a')), false},
+        {kAddress2, ItemKind::LongText, Variant(std::string(241, 'a')), true},
+        {kEra, ItemKind::List, Variant(2), false},
+        {kEra, ItemKind::List, Variant("abc"), true},
+        {kAgreed, ItemKind::Check, Variant(1), false},
+        {kAgreed, ItemKind::Check, Variant("x"), true},
+    };
+    const auto book = CreateTodokedeNBook(kForm);
+    ASSERT_TRUE(book && book->Open(AccessMode::Edit, /*activate=*/1));
+    for (const auto& [item, kind, value, unprintable] : cases) {
+        SCOPED_TRACE(value.ToText());
+        store->items[item] = {{.kind = kind,
+                               .listId = kind == ItemKind::List ? CodeList::Era : 0,
+                               .state = ItemState::Editable,
+                               .length = 1},
+                              value};
+        const auto found = UnprintableValues(kForm, *book, /*edition=*/0, /*corporation=*/true);
+        ASSERT_EQ(found.size(), unprintable ? 1u : 0u);
+        if (unprintable) {
+            EXPECT_EQ(found[0].item, item);
+            EXPECT_EQ(found[0].value, value.ToText());
+        }
+        store->items[item].value = Variant();
     }
 }
 

@@ -128,12 +128,6 @@ TEST_F(DataStoreTest, AWriteIsConvertedToTheItemsKindOrRefused) {
             EXPECT_THAT(ErrorText(store), HasSubstr(why));
         }
     }
-    // A text's cell is told its length.
-    for (const auto& [key, length] : {std::pair(kName, 96), std::pair(kPostalCode, 9)}) {
-        StoreItemInfo info;
-        ASSERT_TRUE(store->GetItemInfo(&key, &info));
-        EXPECT_EQ(info.length, length);
-    }
 }
 
 TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
@@ -149,6 +143,24 @@ TEST_F(DataStoreTest, PrintingSeesTheWindowsEditsAndNeitherSavesNorDropsThem) {
     EXPECT_EQ(ReadBytes(FormFile()), "");
     EXPECT_EQ(Read(window, kName).ToText(), "見本");
     EXPECT_TRUE(window->IsModified());
+}
+
+// As an older release may have stored them, before the cells refused them.
+TEST_F(DataStoreTest, AValueThatItsItemNoLongerTakesIsShownButNotGivenToAPage) {
+    ASSERT_EQ(company_->SetItem(kPostalCode.item, "1234567890123"), "");
+    ASSERT_EQ(company_->SetItem(kYear.item, "-29"), "");
+    ASSERT_EQ(company_->SetItem(kName.item, "見本"), "");
+    const Store window = OpenStore();
+    const Store printing = OpenStore(AccessMode::Print);
+    for (const auto& [key, why] :
+         {std::pair(kPostalCode, "文字数が多すぎます"), std::pair(kYear, "マイナス")}) {
+        EXPECT_FALSE(Read(window, key).IsEmpty());
+        Variant value;
+        StoreItemInfo info;
+        EXPECT_FALSE(printing->GetValue(&key, &value, &info));
+        EXPECT_THAT(ErrorText(printing), HasSubstr(why));
+    }
+    EXPECT_EQ(Read(printing, kName).ToText(), "見本");
 }
 
 TEST_F(DataStoreTest, AFailedCommitGivesItsReasonAndLosesNeitherFileNorEdits) {

@@ -50,6 +50,21 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
     }
 }
 
+// The store gives every item the length 1, as an application may: a text cell still takes what its kind does.
+TEST(Entries, ALongNameIsTakenWholeAndTheStoreHoldsAShortBoxToItsLength) {
+    std::string name;
+    for (int i = 0; i < 48; ++i) name += "名";
+    const Reports run = TestCompany().Play("open 1\n echo name\n type 022 " + name + R"(
+        echo postal code
+        type 006 12345678
+        echo typed
+        items)");
+    EXPECT_THAT(run.After("name").Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(run.After("postal code").Texts("message"), ElementsAre(HasSubstr("半角7文字")));
+    EXPECT_EQ(run.After("typed").Items()[4021], name);
+    EXPECT_FALSE(run.After("typed").Items().contains(4005));
+}
+
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
     const Reports all = TestCompany().Play(R"(answer yes
         open 10_3

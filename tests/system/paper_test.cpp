@@ -1,13 +1,17 @@
 // From the print command to the page, on form 10_3.
 #include <gmock/gmock.h>
 
+#include "base/bstr.h"
 #include "base/win32.h"
+#include "host/services/store/store_file.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/support/replay_run.h"
 #include "util/text/format.h"
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -212,6 +216,60 @@ TEST(Paper, ATextLongerThanItsBoxTakesIsRefusedWithTheLengthItMayHave) {
         items)");
     EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("半角11文字")));
     EXPECT_EQ(run.After("refused").Items()[4009], "03");
+}
+
+// Values that an older release stored before the cells refused them, in form files of their own.
+TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingItsCell) {
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += "長";
+    const struct {
+        const char* form;
+        services::Values stored;
+        std::vector<std::string> named;  // in the message, in this order
+    } kCases[] = {
+        // A ratio and a year, which print without their signs.
+        {"10_3", {{8434, -50.5}, {8400, -29.0}}, {"欄001：-29", "欄035：-50.5"}},
+        {"1", {{4030, -5.0}}, {"欄031：-5"}},
+        // Texts where numbers and a choice belong, which print blank.
+        {"1", {{4000, "abc"}, {4050, "千円"}, {4057, "abc"}}, {"欄001：abc", "欄051：千円", "欄058：abc"}},
+        // Too long for the cell, and for the box of a postal code at 6 pt.
+        {"1", {{4021, longName}}, {"欄022：" + longName.substr(0, 40) + "…"}},
+        {"1", {{4006, "1234567890123"}}, {"欄007：1234567890123"}},
+    };
+    for (const auto& [form, stored, named] : kCases) {
+        SCOPED_TRACE(named.front());
+        const TestCompany company;
+        company.Play("echo made");
+        services::SaveValues(ToWide(company.DataFolder() + "\\form_" + form + ".dat"), stored);
+        const Reports run = company.Play(Format(R"(answer yes
+            open %s
+            echo printing
+            print page.pdf
+            focus
+            echo previewing
+            key F12
+            echo shown
+            items)",
+                                                form));
+        for (const char* stage : {"printing", "previewing"}) {
+            const auto messages = run.After(stage).Texts("message");
+            const auto names = [&](const std::string& message) {
+                std::size_t at = 0;
+                for (const std::string& each : named) {
+                    at = message.find(each, at);
+                    if (at == std::string::npos) return false;
+                }
+                return std::ranges::count(message, '\n') == 2 + std::ssize(named) - 1;
+            };
+            EXPECT_EQ(std::ranges::count_if(messages, names), 1) << stage;
+            EXPECT_THAT(run.After(stage).Texts("template"), IsEmpty()) << stage;
+        }
+        EXPECT_THAT(run.After("printing").Texts("focus"),
+                    ElementsAre(named.front().substr(std::string("欄").size(), 3)));
+        EXPECT_TRUE(ReadBytes(company.Folder() / "page.pdf").empty());
+        for (const auto& [item, value] : stored)
+            EXPECT_EQ(run.After("shown").Items()[item], services::TextOf(value)) << item;
+    }
 }
 
 TEST(Paper, AnUnwritableTargetGivesAMessageAndNoRecord) {

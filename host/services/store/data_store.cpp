@@ -65,7 +65,18 @@ int DataStore::Open() {
 
 int DataStore::GetValue(const ItemKey* key, VARIANT* value, StoreItemInfo* info) {
     if (!CanRead(key) || (info && !GetItemInfo(key, info))) return 0;
-    return Guard([&] { return SUCCEEDED(ToVariant(values_->Get(key->item)).CopyTo(value)); });
+    return Guard([&] {
+        const std::optional<Value> held = values_->Get(key->item);
+        // A file of an older release may hold what the item no longer takes, such as a text longer than its
+        // box takes at 6 pt. The window shows it, and the add-in names it instead of printing it.
+        std::optional<Value> printed = held;
+        const std::string refusal = mode_ == AccessMode::Print ? Judge(key->item, printed) : std::string();
+        if (!refusal.empty()) {
+            error_ = refusal;
+            return false;
+        }
+        return SUCCEEDED(ToVariant(held).CopyTo(value));
+    });
 }
 
 // The add-in shows the reason of a refusal, which GetErrorText gives.
@@ -88,10 +99,9 @@ int DataStore::GetItemInfo(const ItemKey* key, StoreItemInfo* info) {
     if (!CanRead(key) || !info) return 0;
     return Guard([&] {
         const ItemDefinition& item = *form_.Find(key->item);
-        // A text's cell takes as many bytes as the length; of any other kind, the add-in asks only whether
-        // there is a length, which holds the cell to its digits.
-        const int length = item.TextLimit() ? static_cast<int>(item.TextLimit()) : 1;
-        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = length};
+        // The add-in asks of a length only whether there is one: that holds a ratio's cell to its digits. A
+        // text's cell takes what its kind takes, and a write tells whether the item takes that many bytes.
+        *info = {.kind = item.kind, .listId = item.ListId(), .state = ItemState::Editable, .length = 1};
         return 1;
     });
 }
@@ -165,14 +175,18 @@ bool DataStore::CanRead(const ItemKey* key) const {
 }
 
 std::string DataStore::Write(int item, const Value& value) {
-    std::optional<Value> converted;
-    if (value != Value("")) {
-        const ItemDefinition& definition = *form_.Find(item);
-        converted = definition.Convert(value);
-        if (!converted || !definition.Admits(*converted)) return definition.Refusal(converted);
-    }
-    values_->Set(item, converted);
-    return {};
+    std::optional<Value> taken = value;
+    std::string refusal = Judge(item, taken);
+    if (refusal.empty()) values_->Set(item, taken);
+    return refusal;
+}
+
+std::string DataStore::Judge(int item, std::optional<Value>& value) const {
+    if (value == Value("")) value.reset();
+    if (!value) return {};
+    const ItemDefinition& definition = *form_.Find(item);
+    value = definition.Convert(*value);
+    return value && definition.Admits(*value) ? std::string() : definition.Refusal(value);
 }
 
 }  // namespace services

@@ -1,6 +1,5 @@
 #include "family/book/zeimu_book_base.h"
 
-#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -19,11 +18,6 @@ void MakeNumber(ItemValueInfo& info, int digits, int decimals, int limit) {
     info.formatFlag = 1;
     info.limit = limit;
     info.groupFlag = 1;
-}
-
-// A host may hold a text to fewer bytes than its kind allows, where its box on paper takes no more.
-void LimitText(const StoreItemInfo& stored, ItemValueInfo& info) {
-    if (stored.length > 0) info.textLimit = std::min(info.textLimit, stored.length);
 }
 
 bool IsEnabled(ItemState state) { return state >= ItemState::Editable && state <= ItemState::Overwritten; }
@@ -175,7 +169,8 @@ bool CZeimuBookBase::ApplyItemKind(const ItemKey&, const StoreItemInfo& stored, 
         case ItemKind::Decimal: MakeNumber(info, /*digits=*/3, /*decimals=*/1, stored.length); return true;
         case ItemKind::TwoDigits: MakeNumber(info, /*digits=*/2, /*decimals=*/0, /*limit=*/1); return true;
         case ItemKind::Check: info.inputMode = InputMode::Check; return true;
-        case ItemKind::Text: LimitText(stored, info); return true;
+        // A host fills the length as it likes for a text, and refuses a text that its item does not take.
+        case ItemKind::Text: return true;
         case ItemKind::List:
             info.valueType = CellValueType::Text;
             info.listId = stored.listId;
@@ -183,7 +178,6 @@ bool CZeimuBookBase::ApplyItemKind(const ItemKey&, const StoreItemInfo& stored, 
         case ItemKind::LongText:
             info.valueType = CellValueType::LongText;
             info.textLimit = kLongTextBytes;
-            LimitText(stored, info);
             return true;
     }
     return false;

@@ -69,6 +69,7 @@ private:
     int GetSubmissionMonth() const;
     // True when the user declined.
     bool ConfirmFormVersion();
+    bool PassesValueCheck();
     bool PassesNumberCheck();
     bool MayPrintPersonalNumber() const;
     int RunPrintDialog(PrintInfoManager& manager, HMODULE engineModule);

@@ -2,14 +2,17 @@
 #include <algorithm>
 
 #include "family/book/book_values.h"
+#include "family/common_strings.h"
 #include "family/host_services.h"
 #include "forms/common/form_window.h"
 #include "forms/common/print/form_print.h"
+#include "forms/common/print/unprintable_values.h"
 #include "print/dialogs/korvash_print_dialog.h"
 #include "print/dialogs/korvash_print_preview.h"
 #include "print/settings/print_info_manager.h"
 #include "suite/commands.h"
 #include "uikit/window/modal_owner_lock.h"
+#include "util/text/format.h"
 #include "util/text/mbcs.h"
 
 namespace {
@@ -18,6 +21,9 @@ constexpr int kPrintHelpContext = 1030100;
 constexpr int kOptionHelpContext = 1030200;
 // A form's print code is its form code and this.
 constexpr int kPrintCodeOffset = 100;
+// Of a value that the message names; a stored text may be of any length.
+constexpr std::size_t kNamedValueBytes = 40;
+constexpr char kCutMark[] = "…";
 
 }  // namespace
 
@@ -57,7 +63,7 @@ int CShohiZeiTodokedeN::DocumentNameId() const {
 
 // Null when the user or the manager has stopped the run.
 std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
-    if (!Book() || ConfirmFormVersion()) return nullptr;
+    if (!Book() || ConfirmFormVersion() || !PassesValueCheck()) return nullptr;
     // Unread, the number would be taken for none, and its boxes would print empty.
     if (MayPrintPersonalNumber() && !CanReadMyNumber()) return nullptr;
     if (!std::exchange(skipNumberCheckOnce_, false) && !PassesNumberCheck()) return nullptr;
@@ -81,6 +87,27 @@ int CShohiZeiTodokedeN::GetSubmissionMonth() const { return ReadDatePart(*Book()
 bool CShohiZeiTodokedeN::ConfirmFormVersion() {
     return form_.selector.item != 0 &&
            CheckFormVersionDate(GetSubmissionYear(), GetSubmissionMonth(), Edition(), VersionCase());
+}
+
+// Told all at once, so that the user mends them before anything else is asked.
+bool CShohiZeiTodokedeN::PassesValueCheck() {
+    const auto unprintable = UnprintableValues(form_, *Book(), Edition(), IsCorporation());
+    if (unprintable.empty()) return true;
+    std::string named;
+    std::optional<std::string> first;
+    for (const auto& [item, value] : unprintable) {
+        const auto cells = NamesBoundTo(GetControlMap(), item);
+        const std::string cell = cells.empty() ? std::to_string(item) : cells.front();
+        if (!first && !cells.empty()) first = cell;
+        const std::string shown = CutMbcs(value, kNamedValueBytes);
+        named += Format("%s欄%s：%s%s", named.empty() ? "" : "\n", cell.c_str(), shown.c_str(),
+                        shown.size() < value.size() ? kCutMark : "");
+    }
+    ShowMessageWithCaption(
+        MessageKind::Warning,
+        Substitute(LoadModuleString(GetResourceInstance(), CommonString::UnprintableValues), {named}));
+    if (first) FocusControl(*first);
+    return false;
 }
 
 bool CShohiZeiTodokedeN::PassesNumberCheck() {

@@ -1,0 +1,66 @@
+#include "forms/common/print/unprintable_values.h"
+
+#include <algorithm>
+#include <set>
+
+#include "forms/common/form_book.h"
+#include "forms/common/form_tables.h"
+#include "forms/common/print/form_print_book.h"
+
+namespace {
+
+// A value that is empty, or that a cell of its kind could have given.
+bool IsOfItsKind(const Variant& value, const ItemValueInfo& info) {
+    if (value.vt == VT_EMPTY || value.vt == VT_NULL || value.ToText().empty()) return true;
+    const bool number = info.valueType == CellValueType::Number || info.inputMode == InputMode::Check;
+    const bool choice = info.valueType == CellValueType::Text && info.listId != 0;
+    if (!number && !choice) return std::ssize(value.ToText()) <= info.textLimit;
+    Variant converted;
+    return SUCCEEDED(
+        VariantChangeType(&converted, const_cast<Variant*>(&value), /*wFlags=*/0, number ? VT_R8 : VT_I4));
+}
+
+// The items of the page's fields, and those that its marks and joined fields stand for.
+std::set<int> PrintedItems(const TodokedeFormInfo& form, int edition, bool corporation) {
+    std::set<int> items;
+    for (const auto& [field, item] : FieldItems(form, edition, corporation)) {
+        if (item < kFirstPseudoItem) {
+            items.insert(item);
+            if (std::ranges::count(form.print.joinedItems, item)) items.insert(item + 1);
+        }
+        for (const ChoiceMarks& marks : form.print.marks) {
+            if (item >= marks.pseudoItem && item < marks.pseudoItem + marks.count) items.insert(marks.item);
+        }
+    }
+    return items;
+}
+
+// The Book that a page reads from, for a store that keeps back from a page what it would not take.
+ComPtr<IZeimuBookBase> OpenPrintBook(const TodokedeFormInfo& form) {
+    auto book = CreateTodokedeNBook(form);
+    return book && book->Open(AccessMode::Print, /*activate=*/1) ? book : nullptr;
+}
+
+}  // namespace
+
+std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZeimuBookBase& book,
+                                                int edition, bool corporation) {
+    const auto printBook = OpenPrintBook(form);
+    std::vector<UnprintableValue> found;
+    for (const int item : PrintedItems(form, edition, corporation)) {
+        Variant value;
+        ItemValueInfo info;
+        // What cannot be read at all the print itself tells.
+        if (!book.GetValue(item, /*index=*/0, &value, &info)) continue;
+        bool asItIs = IsOfItsKind(value, info);
+        if (asItIs && info.valueType == CellValueType::Number && !value.ToText().empty())
+            asItIs = !MisprintingFormat(form, item, value.ToDouble());
+        if (asItIs && printBook) {
+            Variant printed;
+            ItemValueInfo printedInfo;
+            asItIs = printBook->GetValue(item, /*index=*/0, &printed, &printedInfo);
+        }
+        if (!asItIs) found.push_back({item, value.ToText()});
+    }
+    return found;
+}

@@ -1,0 +1,20 @@
+// The stored values that a form's page would not show as they are, looked for before a print or a preview.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "family/book/zeimu_book.h"
+#include "forms/common/form_info.h"
+
+struct UnprintableValue {
+    int item;
+    std::string value;
+};
+
+// Of the items that the page of this edition prints, in the order of the items: each whose box would print
+// it otherwise than it is, or not at all. That is a number that the box prints without its sign, cut or
+// rounded, a value of another kind than the item's, a text longer than a cell of its kind takes, and a value
+// that the store does not give to a page. The Book is the window's; nothing is written.
+std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZeimuBookBase& book,
+                                                int edition, bool corporation);
