@@ -380,6 +380,8 @@ std::optional<LRESULT> WindowShell::OnKitMessage(UINT message, WPARAM wParam) {
     } else if (message == kSetZoom && static_cast<int>(wParam) > 0) {
         content.SetZoom(wParam);
         Arrange();
+        // Everything has moved, the focus with it.
+        navigator.RevealCurrent();
         const RECT client = ClientRect(Window());
         sink.Call(&Sink::OnKitRelayout, /*reason=*/0, client.right, client.bottom);
     } else if (message == kArrangeMessage) {
