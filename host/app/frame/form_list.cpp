@@ -3,6 +3,10 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "base/handles.h"
 #include "host/app/resource_ids.h"
 
@@ -24,17 +28,42 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
 
 FormList::FormList(HWND frame, HFONT font, std::span<const FormEntry> forms)
     : forms_(forms),
+      font_(font),
       list_(CreateWindowExA(WS_EX_CLIENTEDGE, "ListBox", "",
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOINTEGRALHEIGHT,
                             0, 0, kWidth, 0, frame, nullptr, nullptr, nullptr)) {
     SetWindowSubclass(list_, ListProc, 0, 0);
     SetWindowFont(list_, font, /*redraw=*/FALSE);
+    for (size_t i = 0; i < forms_.size(); ++i) ListBox_AddItemData(list_, 0);
+}
+
+void FormList::Place(int height) {
+    MoveWindow(list_, 0, 0, kWidth, height, /*bRepaint=*/TRUE);
+    Wrap();
+}
+
+// The entries are wrapped in the room that the list leaves them, which is narrower by the scroll bar that
+// it shows when they are taller than it.
+void FormList::Wrap() {
     const WindowDC dc(list_);
-    const auto selected = SelectScoped(dc, font);
-    const RECT room{0, 0, kWidth - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXEDGE), 0};
-    for (const FormEntry& form : forms_) {
-        ListBox_SetItemHeight(list_, ListBox_AddItemData(list_, 0), DrawEntry(dc, form, room, DT_CALCRECT));
+    const auto selected = SelectScoped(dc, font_);
+    RECT client;
+    GetClientRect(list_, &client);
+    std::vector<int> heights(forms_.size());
+    for (const bool scrolls : {false, true}) {
+        const int bar = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        const RECT room{0, 0, kWidth - bar - 2 * GetSystemMetrics(SM_CXEDGE), 0};
+        std::ranges::transform(forms_, heights.begin(),
+                               [&](const FormEntry& form) { return DrawEntry(dc, form, room, DT_CALCRECT); });
+        if (std::accumulate(heights.begin(), heights.end(), 0) <= client.bottom) break;
     }
+    bool changed = false;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        if (ListBox_GetItemHeight(list_, i) == heights[i]) continue;
+        ListBox_SetItemHeight(list_, i, heights[i]);
+        changed = true;
+    }
+    if (changed) InvalidateRect(list_, /*lpRect=*/nullptr, /*bErase=*/TRUE);
 }
 
 void FormList::Select(size_t index) { ListBox_SetCurSel(list_, index); }

@@ -14,14 +14,17 @@ public:
     FormList(HWND frame, HFONT font, std::span<const FormEntry> forms);
 
     HWND Window() const { return list_; }
+    void Place(int height);
     void Select(size_t index);
     void Draw(const DRAWITEMSTRUCT& item) const;
 
 private:
     // Draws the entry, or with DT_CALCRECT only measures it; answers its height.
     int DrawEntry(HDC dc, const FormEntry& form, RECT rect, UINT flags) const;
+    void Wrap();
 
     std::span<const FormEntry> forms_;
+    HFONT font_;
     HWND list_;
 };
 

@@ -87,10 +87,12 @@ void Frame::CreateParts() {
 void Frame::PlaceParts(int width, int height) {
     constexpr int kIndent = 6;
     const int barTop = height - kStatusHeight - FunctionBar::kHeight;
-    MoveWindow(formList_->Window(), 0, 0, FormList::kWidth, barTop, /*bRepaint=*/TRUE);
+    formList_->Place(barTop);
     MoveWindow(client_, FormList::kWidth, 0, width - FormList::kWidth, barTop, /*bRepaint=*/TRUE);
     functionBar_->Place(barTop, width);
-    MoveWindow(status_, kIndent, height - kStatusHeight, width - kIndent, kStatusHeight, /*bRepaint=*/TRUE);
+    // As the function bar, the status line is painted anew.
+    SetWindowPos(status_, /*hWndInsertAfter=*/nullptr, kIndent, height - kStatusHeight, width - kIndent,
+                 kStatusHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 void Frame::RunMessageLoop() {

@@ -27,7 +27,9 @@ FunctionBar::FunctionBar(HWND frame, HFONT font)
 
 void FunctionBar::Place(int top, int width) {
     width_ = width;
-    MoveWindow(Window(), 0, top, width, kHeight, /*bRepaint=*/TRUE);
+    // Wine would copy what stood at its old place, which the frame's other parts may already have taken.
+    SetWindowPos(Window(), /*hWndInsertAfter=*/nullptr, 0, top, width, kHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     bar_.SetButtonSize(width / kButtonCount, kHeight - 2);
 }
 

@@ -231,10 +231,20 @@ void Module(Stage&, StepWords&) {
 
 void Heap(Stage&, StepWords&) { WriteReport({"heap", std::to_string(HeapInUse())}); }
 
-void Picture(Stage& stage, StepWords& words) {
+// What a picture shows: the dialog or the frame.
+HWND Shown(const Stage& stage) {
     const HWND dialog = stage.player.Dialog();
-    Require(ReplaceWholeFile(words.Path(), PictureOf(dialog ? dialog : stage.frame.Window())),
-            "the picture cannot be written");
+    return dialog ? dialog : stage.frame.Window();
+}
+
+void Picture(Stage& stage, StepWords& words) {
+    Require(ReplaceWholeFile(words.Path(), PictureOf(Shown(stage))), "the picture cannot be written");
+}
+
+// Paints everything again, as a window laid over the whole screen and taken away would.
+void Repaint(Stage& stage, StepWords&) {
+    RedrawWindow(Shown(stage), /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Echo(Stage&, StepWords& words) { WriteReport({"echo", words.Rest()}); }
@@ -274,6 +284,7 @@ constexpr Step kSteps[] = {
     {"module", Module},
     {"heap", Heap},
     {"picture", Picture},
+    {"repaint", Repaint},
     {"echo", Echo},
 };
 

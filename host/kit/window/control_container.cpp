@@ -99,9 +99,8 @@ HRESULT ControlContainer::GetAffectedArea(INPKitEventArgs* control, INPKitLayout
     return GuardResult([&] {
         const std::string name = NameOf(control);
         const Slot* slot = shell_.content.Find(name);
-        if (!slot) return E_FAIL;
-        RECT rect = ClientRect(slot->window);
-        return slot->Name() == name || slot->cells->CellRect(name, &rect) ? Answer(area, rect) : E_FAIL;
+        const auto rect = slot ? slot->AreaOf(name) : std::nullopt;
+        return rect ? Answer(area, *rect) : E_FAIL;
     });
 }
 

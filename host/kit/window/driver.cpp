@@ -53,12 +53,11 @@ bool Driver::Locate(const std::string& name, HWND* window, POINT* point) {
     return Guard([&] {
         shell_.ArrangeIfDue();
         const Slot* slot = Usable(name);
-        if (!slot) return false;
-        RECT rect = ClientRect(slot->window);
-        if (slot->Name() != name && !slot->cells->CellRect(name, &rect)) return false;
-        slot->pane->Reveal(slot->window, rect);
+        const auto rect = slot ? slot->AreaOf(name) : std::nullopt;
+        if (!rect) return false;
+        slot->pane->Reveal(slot->window, *rect);
         *window = slot->window;
-        *point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        *point = {(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
         return true;
     });
 }

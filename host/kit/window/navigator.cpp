@@ -64,6 +64,12 @@ bool Navigator::Focus(const std::string& name) {
     return slot->IsUsable() && slot->cells->FocusCell(name);
 }
 
+void Navigator::RevealCurrent() {
+    const Slot* slot = Current();
+    if (const auto rect = slot ? slot->AreaOf(CurrentName()) : std::nullopt)
+        slot->pane->Reveal(slot->window, *rect);
+}
+
 void Navigator::Restore() {
     if (Focus(std::exchange(wanted_, {}))) return;
     if (!Current()) {

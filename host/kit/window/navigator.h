@@ -22,6 +22,8 @@ public:
     // Gives the focus back to where it was, or for the first time to where it belongs.
     void Restore();
     void MoveOn(const Slot* from, bool forward);
+    // Scrolls the control or cell that has the focus, or had it last, into view.
+    void RevealCurrent();
 
     // A WM_KEYDOWN or WM_SYSKEYDOWN; true when it is used up.
     bool OnKey(const MSG& message, bool isDialog);

@@ -25,6 +25,12 @@ bool Slot::IsUsable() const {
     return pane->IsShown() && (StyleOf(window) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
 }
 
+std::optional<RECT> Slot::AreaOf(const std::string& name) const {
+    RECT area = ClientRect(window);
+    if (Name() != name && !cells->CellRect(name, &area)) return std::nullopt;
+    return area;
+}
+
 Pane::Pane(Identity identity, DialogTemplate dialog, SinkLink& sink)
     : identity_(std::move(identity)), dialog_(std::move(dialog)), sink_(sink) {}
 

@@ -1,6 +1,8 @@
 // One dialog resource on the screen: an inner window, or an item.
 #pragma once
 
+#include <optional>
+
 #include "host/kit/controls/control_factory.h"
 #include "host/kit/window/dialog_template.h"
 #include "host/kit/window/scroller.h"
@@ -26,6 +28,9 @@ struct Slot : NewControl {
     // Neither it nor its pane is hidden or disabled. The window as a whole may be.
     bool IsUsable() const;
     bool TakesFocus() const { return IsUsable() && (!standard || standard->TakesFocus()); }
+    // In the control's client area: the control itself, or its cell of that name; none when it has no such
+    // cell.
+    std::optional<RECT> AreaOf(const std::string& name) const;
 };
 
 class Pane : public Subclass {

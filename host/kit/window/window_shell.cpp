@@ -12,6 +12,7 @@ namespace {
 
 constexpr UINT kEndMessage = WM_APP + 1;
 constexpr UINT kArrangeMessage = WM_APP + 2;
+constexpr wchar_t kChildClass[] = L"KvKitChild";
 
 // The innermost modal dialog, which owns whatever opens next.
 HWND innermostModal = nullptr;
@@ -50,7 +51,7 @@ HWND WindowShell::CreateHandle() {
     }
     const int place = child ? CW_USEDEFAULT : 0;
     return CreateWindowExW(
-        exStyle, child ? WindowClass(L"KvKitChild", DefMDIChildProcW) : WindowClass(L"KvKitDialog"),
+        exStyle, child ? WindowClass(kChildClass, DefMDIChildProcW) : WindowClass(L"KvKitDialog"),
         look.caption.c_str(), style, place, place, place, place, child ? mdiClient_ : owner_,
         /*hMenu=*/nullptr, ModuleInstance(), /*lpParam=*/nullptr);
 }
@@ -123,8 +124,7 @@ void WindowShell::Show() {
         SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
         ShowWindow(Window(), maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
         SendMessageW(mdiClient_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Window()), 0);
-        RedrawWindow(Window(), /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        PaintWhole();
     } else {
         ShowWindow(Window(), SW_SHOW);
     }
@@ -292,8 +292,9 @@ void WindowShell::Reveal(HWND control, const RECT& rect) {
 }
 
 void WindowShell::ArrangeSoon() {
-    if (state_ == State::Open && !std::exchange(arrangeDue_, true))
-        PostMessageW(Window(), kArrangeMessage, 0, 0);
+    if (state_ != State::Open) return;
+    arrangeDue_ = true;
+    if (!std::exchange(arrangePosted_, true)) PostMessageW(Window(), kArrangeMessage, 0, 0);
 }
 
 void WindowShell::ArrangeIfDue() {
@@ -301,7 +302,34 @@ void WindowShell::ArrangeIfDue() {
 }
 
 // Switching between maximized children restores the one left behind, which then lies hidden under the
-// other. It is arranged once it is seen again, and mostly has its old size back by then.
+// other. It is arranged once it is seen again, and mostly has its old size back by then. What Wine kept of
+// it from the moments it stood restored in the open, in a size that its parts were not placed for, is
+// moved along with it when it is maximized again, so it is painted whole.
+void WindowShell::ArrangeWhenSeen() {
+    if (!arrangeDue_) return;
+    if (!IsSeen()) {
+        paintDue_ = true;
+        return;
+    }
+    Arrange();
+    if (std::exchange(paintDue_, false)) PaintWhole();
+}
+
+// A maximized child that is restored or minimized in front uncovers the others, which are told nothing.
+void WindowShell::UncoverOthers() {
+    for (HWND other = GetWindow(mdiClient_, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        wchar_t name[std::size(kChildClass)] = L"";
+        GetClassNameW(other, name, std::size(name));
+        if (other != Window() && std::wstring_view(name) == kChildClass)
+            PostMessageW(other, kArrangeMessage, 0, 0);
+    }
+}
+
+void WindowShell::PaintWhole() {
+    RedrawWindow(Window(), /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 bool WindowShell::IsSeen() const {
     if (kind_ != WindowKind::Child) return true;
     if (!IsWindowVisible(Window())) return false;
@@ -352,10 +380,13 @@ std::optional<LRESULT> WindowShell::OnKitMessage(UINT message, WPARAM wParam) {
     } else if (message == kSetZoom && static_cast<int>(wParam) > 0) {
         content.SetZoom(wParam);
         Arrange();
+        // Everything has moved, the focus with it.
+        navigator.RevealCurrent();
         const RECT client = ClientRect(Window());
         sink.Call(&Sink::OnKitRelayout, /*reason=*/0, client.right, client.bottom);
     } else if (message == kArrangeMessage) {
-        if (IsSeen()) ArrangeIfDue();
+        arrangePosted_ = false;
+        ArrangeWhenSeen();
     } else if (message == kEndMessage) {
         if (kind_ == WindowKind::Modal) return 0;
         if (!sink.IsBusy()) {
@@ -401,6 +432,7 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == SIZE_RESTORED && restoredRect_) SetRestoredRect(*std::exchange(restoredRect_, {}));
             if (kind_ == WindowKind::Child) {
                 ArrangeSoon();
+                if (std::exchange(maximized_, wParam == SIZE_MAXIMIZED) && !maximized_) UncoverOthers();
             } else {
                 Arrange();
             }
@@ -416,6 +448,8 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_MDIACTIVATE:
             if (reinterpret_cast<HWND>(lParam) == Window()) {
+                // Switched to, it is maximized only after this.
+                if (arrangeDue_) ArrangeSoon();
                 OnChildActivated();
                 RestoreFocus();
             } else {
@@ -423,10 +457,8 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_ACTIVATE: navigator.Current(); break;
-        case WM_NCPAINT:
-            // Uncovered, as when the maximized child over it is restored. While children are switched it
-            // is painted on the way, in a size that it does not keep.
-            if (arrangeDue_) PostMessageW(Window(), kArrangeMessage, 0, 0);
+        case WM_SHOWWINDOW:
+            if (wParam && arrangeDue_) ArrangeSoon();
             break;
         case WM_SETFOCUS: {
             const LRESULT result = Default(message, wParam, lParam);

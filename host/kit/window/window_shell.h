@@ -74,6 +74,9 @@ private:
     HWND Frame() const { return host_ ? host_->GetFrameWindow() : nullptr; }
     HWND ActiveChild() const;
     bool IsSeen() const;
+    void ArrangeWhenSeen();
+    void UncoverOthers();
+    void PaintWhole();
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::optional<LRESULT> OnKitMessage(UINT message, WPARAM wParam);
@@ -98,6 +101,9 @@ private:
     std::optional<std::pair<HWND, RECT>> reveal_;  // until the window is arranged
     int endRequests_ = 0;
     bool arrangeDue_ = false;
+    bool arrangePosted_ = false;
+    bool paintDue_ = false;  // it was left as it was while another covered it
+    bool maximized_ = false;
     bool active_ = false;
     bool everActive_ = false;
 };

@@ -37,6 +37,24 @@ TEST_F(ChildWindow, TheBodyPushesDownWhatFollowsAndGrowsWithTheZoom) {
     }
 }
 
+TEST_F(ChildWindow, TheFocusedCellStaysInViewWhenTheZoomChanges) {
+    window.Press(VK_TAB);
+    ASSERT_EQ(window.Driver()->FocusedName(), "003");
+    const HWND view = window.form->GetChildWindow(Bstr("Body"));
+    ComPtr<INPKitControls> controls;
+    window.form->GetControls(controls.Put());
+    for (const int percent : {200, 70, 150}) {
+        SendMessageA(window.Handle(), RegisterWindowMessageA(kit_message::kSetZoom), percent, 0);
+        RECT cell{};
+        ASSERT_EQ(controls->GetAffectedArea(MakeCom<kit::EventArgs>("003").Get(), /*cells=*/nullptr, &cell),
+                  S_OK);
+        MapWindowPoints(window.HandleOf("Window_Body"), view, reinterpret_cast<POINT*>(&cell), 2);
+        // A cell taller or wider than the view shows its start.
+        const RECT client = kit::ClientRect(view);
+        EXPECT_TRUE(PtInRect(&client, {cell.left, cell.top})) << percent << "%";
+    }
+}
+
 TEST_F(ChildWindow, TabScrollsToTheNextCellUnlessTheWindowTakesTheKey) {
     EXPECT_EQ(window.Driver()->FocusedName(), "002");
     window.takenKey = VK_TAB;
