@@ -1,19 +1,8 @@
 // A print handler whose field N prints item N, of values that the test gives.
 #pragma once
 
-#include "base/variant.h"
 #include "print/handler/print_handler_base.h"
-
-class FakePrintBook : public CPrintBookBase {
-public:
-    FakePrintBook() : CPrintBookBase(IID_IUnknown) {}
-    int __stdcall Open() override { return 1; }
-    int __stdcall GetPrintValue(int item, VARIANT* value) override {
-        return values.contains(item) && SUCCEEDED(values[item].CopyTo(value));
-    }
-
-    std::map<int, Variant> values;
-};
+#include "tests/support/fake_print_book.h"
 
 class FakeHandler : public CPrintHandlerBase {
 public:

@@ -81,4 +81,45 @@ TEST_P(NextStep, ComesOnceTheWindowHasPainted) {
 
 INSTANTIATE_TEST_SUITE_P(Player, NextStep, testing::ValuesIn(kCases), testing::PrintToStringParamName());
 
+// So many paints that a replay which waits for this window to be valid is seen to wait. It then gives up.
+constexpr LONG_PTR kPatience = 5000;
+
+// Asks to be painted again each time it paints, until it has run out of patience.
+LRESULT CALLBACK RestlessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    const LONG_PTR paints = GetWindowLongPtrA(window, GWLP_USERDATA) + 1;
+    SetWindowLongPtrA(window, GWLP_USERDATA, paints);
+    if (paints < kPatience) InvalidateRect(window, nullptr, /*bErase=*/FALSE);
+    return 0;
+}
+
+TEST(Player, GoesOnPastAWindowThatAlwaysAsksToBePaintedAgain) {
+    const TempFolder folder;
+    const auto company = CreateComObject<ICompany>(kCompanyClass);
+    ASSERT_EQ(company->Open(ToWide(folder / "data")), "");
+    app::Frame frame(*company);
+    const WNDCLASSA restlessClass{.lpfnWndProc = RestlessProc, .lpszClassName = "KvTestRestless"};
+    RegisterClassA(&restlessClass);
+    const HWND window = CreateWindowA(restlessClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 60,
+                                      frame.Window(), nullptr, nullptr, nullptr);
+
+    LONG_PTR paintsAtLastStep = 0;
+    int step = 0;
+    app::Player player(
+        frame,
+        [&] {
+            if (++step < 3) return;
+            paintsAtLastStep = GetWindowLongPtrA(window, GWLP_USERDATA);
+            player.Stop();
+        },
+        [](const std::string& reason) { ADD_FAILURE() << reason; });
+    frame.RunMessageLoop();
+
+    EXPECT_GT(paintsAtLastStep, 0);
+    EXPECT_LT(paintsAtLastStep, kPatience);
+}
+
 }  // namespace

@@ -29,6 +29,19 @@ constexpr int kListChoice = 1;
 constexpr int kNumberBoxesField = 2601;
 constexpr int kPersonalBoxesField = 2662;
 
+// The editions whose page carries the personal number, as their templates place the boxes that the number
+// fills: an individual's, and for form 7, whose filer gives it, a corporation's too.
+struct CarryingEditions {
+    std::string_view form;
+    CellList individual;
+    CellList corporation = "";
+};
+constexpr CarryingEditions kCarryingEditions[] = {
+    {"1", "4"},      {"2", "4"},      {"3", "4"},    {"3_2", "4"},    {"5", "4 5"}, {"6", "4"},
+    {"7", "4", "4"}, {"11", "4 6 7"}, {"13", "4"},   {"14", "4 6"},   {"22", "4"},  {"23", "4"},
+    {"24", "4 5"},   {"25", "4 5 6"}, {"26_2", "4"}, {"26_3", "4 6"},
+};
+
 bool Lists(CellList list, const std::string& name) { return std::ranges::count(CellNames(list), name) > 0; }
 bool Lists(CellList list, int number) { return Lists(list, std::to_string(number)); }
 
@@ -214,6 +227,12 @@ protected:
         }
     }
 
+    bool CarriesPersonalNumber(const Round& round) const {
+        const auto row = std::ranges::find(kCarryingEditions, form_.number, &CarryingEditions::form);
+        return row != std::end(kCarryingEditions) &&
+               Lists(round.corporation ? row->corporation : row->individual, round.edition);
+    }
+
     static ContractExceptions ExceptionsOf(std::string_view number) {
         const auto row = std::ranges::find(kContractExceptions, number, &ContractExceptions::form);
         return row != std::end(kContractExceptions) ? *row : ContractExceptions{};
@@ -255,7 +274,8 @@ TEST_P(Contract, WhatIsTypedIsSavedAndPrintedInItsPlace) {
     for (const auto& [cell, shown] : all.Cells()) EXPECT_NE(shown.text, kPersonalNumber) << cell;
 }
 
-// Stored data may hold any edition, on offer or not; the page decides whether it carries the number.
+// Stored data may hold any edition, on offer or not; the page decides whether it carries the number, and
+// carries it exactly in the editions of the table.
 TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNumber) {
     constexpr int kLastEdition = 7;
     std::vector<Round> rounds;
@@ -275,7 +295,8 @@ TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNum
         const Reports reports = all.After(round.Name());
         std::string page;
         for (const auto& [field, text] : reports.Fields()) page += text;
-        const bool carried = page.find(kPersonalNumber) != std::string::npos;
+        const bool carried = CarriesPersonalNumber(round);
+        EXPECT_EQ(page.find(kPersonalNumber) != std::string::npos, carried) << "the number on the page";
         EXPECT_THAT(reports.Texts("usage"), Contains(StartsWith("print ")));
         EXPECT_EQ(reports.Texts("note").size(), carried ? 1u : 0u);
         EXPECT_EQ(std::ranges::count_if(reports.Texts("message"),

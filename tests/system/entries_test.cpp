@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -63,6 +64,45 @@ TEST(Entries, ALongNameIsTakenWholeAndTheStoreHoldsAShortBoxToItsLength) {
     EXPECT_THAT(run.After("postal code").Texts("message"), ElementsAre(HasSubstr("半角7文字")));
     EXPECT_EQ(run.After("typed").Items()[4021], name);
     EXPECT_FALSE(run.After("typed").Items().contains(4005));
+}
+
+// An edit is stored when the focus leaves its cell, when another form comes to the front and when the form
+// closes. A refusal is told once that is done, so the focus stays where it went, and before any question.
+TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
+    const struct {
+        const char* name;
+        const char* cell;
+        int item;
+        const char* typed;
+        const char* told;
+        const char* leave;  // then closes the forms
+        const char* focus;  // where it went; null when no form is left
+    } kCases[] = {
+        {"to the header", "003", 4002, "-1", kNoMinus, "click FormSelector\nfocus\nclose", "FormSelector"},
+        {"from a cell's refusal", "051", 4050, "12a", "数値を入力してください",
+         "click FormSelector\nfocus\nclose", "FormSelector"},
+        {"to another form", "003", 4002, "-1", kNoMinus, "open 6\nfocus\nclose\nclose", "001"},
+        {"by closing", "003", 4002, "-1", kNoMinus, "close", nullptr},
+        {"by printing", "003", 4002, "-1", kNoMinus, "print page.pdf\nclose", nullptr},
+    };
+    std::string steps = "answer yes\n";
+    for (const auto& [name, cell, item, typed, told, leave, focus] : kCases) {
+        steps += Format("open 1\ntype %s 12\necho %s\nenter %s %s\n%s\nopen 1\nitems\nclose\n", cell, name,
+                        cell, typed, leave);
+    }
+    const Reports all = TestCompany().Play(steps);
+
+    for (const auto& [name, cell, item, typed, told, leave, focus] : kCases) {
+        SCOPED_TRACE(name);
+        const Reports reports = all.After(name);
+        const auto messages = reports.Texts("message");
+        EXPECT_THAT(messages, Contains(HasSubstr(told)).Times(1));
+        EXPECT_THAT(messages.empty() ? "" : messages.front(), HasSubstr(told));
+        if (focus) {
+            EXPECT_THAT(reports.Texts("focus"), ElementsAre(focus));
+        }
+        EXPECT_EQ(reports.Items()[item], "12");
+    }
 }
 
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {

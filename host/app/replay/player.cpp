@@ -1,5 +1,7 @@
 #include "host/app/replay/player.h"
 
+#include <set>
+
 #include "host/app/frame/frame.h"
 #include "host/common/frame_protocol.h"
 
@@ -24,14 +26,16 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
 }
 
 // The message loop paints only once nothing is posted, and the tick is always posted: so the windows
-// paint here, as they would before a person's next key. True when any did.
+// paint here, as they would before a person's next key. Each window paints once a round, and one that is
+// invalid again at once waits for the next round. True when any did.
 bool PaintWaitingWindows() {
-    bool painted = false;
+    std::set<HWND> painted;
+    // WM_PAINT stays in the queue until the window is valid.
     for (MSG message; PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
+        if (!painted.insert(message.hwnd).second) break;
         DispatchMessageW(&message);
-        painted = true;
     }
-    return painted;
+    return !painted.empty();
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ public:
             PaintCell(placed, rect, named ? &grid_.Cell(placed.box->cell) : nullptr,
                       named && placed.box->cell == focusedCell);
         }
+        GdiFlush();
         DrawEdges(canvas_, level_, /*upright=*/false);
         DrawEdges(canvas_, upright_, /*upright=*/true);
         DrawFirmEdges(canvas_, level_);
@@ -148,6 +149,8 @@ private:
         const CellColors colors = colors_.Of(cell, focused);
         const Markup fixed{.text = cell ? L"" : ToWide(placed.box->text, CP_UTF8)};
         const Markup& shown = cell ? cell->Shown() : fixed;
+        // Windows may still hold the last cell's drawing calls back, and would then draw them over this.
+        GdiFlush();
         canvas_.Fill(rect, colors.back);
         AddEdges(rect, placed.rules, shown.rules, colors);
 
@@ -244,21 +247,22 @@ public:
         if (!dc_) dc_.reset(CreateCompatibleDC(like));
         if (!dc_) return std::nullopt;
         if (size.cx > size_.cx || size.cy > size_.cy) {
-            size_ = {std::max(size.cx, size_.cx), std::max(size.cy, size_.cy)};
+            const SIZE grown{std::max(size.cx, size_.cx), std::max(size.cy, size_.cy)};
             BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                            .biWidth = size_.cx,
-                                            .biHeight = -size_.cy,
+                                            .biWidth = grown.cx,
+                                            .biHeight = -grown.cy,
                                             .biPlanes = 1,
                                             .biBitCount = 32,
                                             .biCompression = BI_RGB}};
             void* bits = nullptr;
-            bitmap_.reset(CreateDIBSection(like, &format, DIB_RGB_COLORS, &bits, /*hSection=*/nullptr, 0));
+            UniqueBitmap bitmap(
+                CreateDIBSection(like, &format, DIB_RGB_COLORS, &bits, /*hSection=*/nullptr, 0));
+            if (!bitmap || !bits) return std::nullopt;
+            // Windows deletes no bitmap that a DC still holds, so the old one is let go only once it is out.
+            SelectObject(dc_.get(), bitmap.get());
+            bitmap_ = std::move(bitmap);
             bits_ = static_cast<DWORD*>(bits);
-            if (!bitmap_ || !bits_) {
-                size_ = {};
-                return std::nullopt;
-            }
-            SelectObject(dc_.get(), bitmap_.get());
+            size_ = grown;
         }
         saved_ = SaveDC(dc_.get());
         GdiFlush();
@@ -267,8 +271,9 @@ public:
     void Give() { RestoreDC(dc_.get(), saved_); }
 
 private:
-    UniqueDC dc_;
+    // Declared first, so that the DC has let the bitmap go when it is deleted.
     UniqueBitmap bitmap_;
+    UniqueDC dc_;
     DWORD* bits_ = nullptr;
     SIZE size_{};
     int saved_ = 0;

@@ -1,6 +1,7 @@
 #include "family/window/todokede_window_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -23,6 +24,9 @@ constexpr int kBlankCaption = 10025;
 constexpr int kMaskedNumberCaption = 10037;
 
 constexpr int kPrintedFormNote = 8;
+
+// Posted to the window, which then tells the user why an entry was not stored.
+constexpr char kTellRefusalMessage[] = "TodokedeTellRefusal";
 
 constexpr ToolBarItem kToolBar[] = {
     ToolButton(Command::ZoomOut, ToolBarItemType::DropDown),
@@ -62,8 +66,39 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
 void CKorvashTodokedeWindowBase::Terminate() {
+    // Closing stores the edit in progress, and the window has gone before a refusal posted to it arrives.
+    TellRefusal();
     if (book_ && !book_->Close()) TellIfNotSaved();
     book_.Reset();
+}
+
+bool CKorvashTodokedeWindowBase::OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                 LRESULT& result) {
+    static const UINT tellRefusal = RegisterWindowMessageA(kTellRefusalMessage);
+    if (message != tellRefusal)
+        return CKorvashWindowBase::OnWindowMessage(window, message, wParam, lParam, result);
+    TellRefusal();
+    result = 0;
+    return true;
+}
+
+// An edit is stored as the focus leaves its cell or the window is deactivated, and a message box must not
+// open in the middle of that.
+void CKorvashTodokedeWindowBase::TellRefusalLater(std::string refusal) {
+    const bool posted = !refusal_.empty();
+    refusal_ = std::move(refusal);
+    if (!posted) PostMessageA(GetKitHWND(), RegisterWindowMessageA(kTellRefusalMessage), 0, 0);
+}
+
+// A question that follows the edit, such as one before a print, comes after the reason.
+int CKorvashTodokedeWindowBase::ShowMessageBox(MessageKind kind, const std::string& caption,
+                                               const std::string& text) {
+    TellRefusal();
+    return CKorvashWindowBase::ShowMessageBox(kind, caption, text);
+}
+
+void CKorvashTodokedeWindowBase::TellRefusal() {
+    if (!refusal_.empty()) ShowMessageWithCaption(MessageKind::Warning, std::exchange(refusal_, {}));
 }
 
 void CKorvashTodokedeWindowBase::TellIfNotSaved() {
@@ -134,7 +169,7 @@ bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& v
         if (refusal.value_or("").empty())
             refusal = LoadModuleString(GetResourceInstance(), CommonString::EntryNotStored);
     }
-    ShowMessageWithCaption(MessageKind::Warning, *refusal);
+    TellRefusalLater(std::move(*refusal));
     return false;
 }
 

@@ -16,6 +16,7 @@ public:
 
     // Closing the Book saves it; the user is told when that fails.
     void Terminate() override;
+    bool OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 protected:
     static constexpr int kHeaderWindowId = 101;
@@ -33,6 +34,7 @@ protected:
     bool StoreItemValue(const ControlEventInfo& event, Variant& value, ControlEventInfo& next, int key,
                         INPCommonSettings* settings) override;
     void OnCommitCell(int item, ControlKind kind, Variant& value, INPCommonSettings& collector) override;
+    int ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) override;
 
     // Between reading an item's attributes and giving them to its cell.
     virtual void AdjustItemValueInfo(int /*item*/, ItemValueInfo& /*info*/) {}
@@ -43,7 +45,7 @@ protected:
         return std::nullopt;
     }
     // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
-    // why; the answer is then false.
+    // why once the edit has been left; the answer is then false.
     bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
@@ -93,6 +95,8 @@ protected:
 
 private:
     void ImportWithProgress();
+    void TellRefusalLater(std::string refusal);
+    void TellRefusal();
     // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
     void TellIfNotSaved();
     std::string SelectedEditionName() const;
@@ -100,4 +104,5 @@ private:
     EditionCheck editionCheck_;
     std::string windowName_;
     ComPtr<IZeimuBookBase> book_;
+    std::string refusal_;  // that the user has not been told yet
 };

@@ -70,11 +70,16 @@ bool CPrintHandlerBase::ReadFieldText(int fieldId, std::optional<std::string>& t
 }
 
 bool CPrintHandlerBase::GetPrintFieldText(int fieldId, char* buffer) {
+    std::optional<std::string> copied;
+    return CopyFieldText(fieldId, buffer, copied);
+}
+
+bool CPrintHandlerBase::CopyFieldText(int fieldId, char* buffer, std::optional<std::string>& copied) {
     std::optional<std::string> text;
     if (!ReadFieldText(fieldId, text)) return false;
     if (text) {
-        const std::string fitting = CutMbcs(*text, kFieldTextCapacity - 1);
-        std::memcpy(buffer, fitting.c_str(), fitting.size() + 1);
+        copied = CutMbcs(*text, kFieldTextCapacity - 1);
+        std::memcpy(buffer, copied->c_str(), copied->size() + 1);
     }
     return true;
 }

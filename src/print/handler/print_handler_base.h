@@ -83,6 +83,8 @@ protected:
     virtual ComPtr<RWControllerBase> CreateRWController();
 
     PrintFieldMap& FieldMap() { return fieldMap_; }
+    // GetPrintFieldText, which also tells what the buffer was given: nothing when it stays as it is.
+    bool CopyFieldText(int fieldId, char* buffer, std::optional<std::string>& copied);
     // True when the size was reduced.
     bool FitFontSize(std::span<const FontFitEntry> table, int itemId, ItemAttributes& attributes);
 

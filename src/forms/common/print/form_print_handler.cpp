@@ -13,10 +13,12 @@ int CTodokedeNPrintHandler::Terminate() {
 }
 
 bool CTodokedeNPrintHandler::GetPrintFieldText(int fieldId, char* buffer) {
-    if (!CPrintHandlerBase::GetPrintFieldText(fieldId, buffer)) return false;
+    std::optional<std::string> copied;
+    if (!CopyFieldText(fieldId, buffer, copied)) return false;
     if (!IsPersonalNumberBox(fieldId)) return true;
     placedPersonalNumber_ = true;
-    if (!IsBlankMbcs(buffer)) carriedPersonalNumber_ = true;
+    // The engine's buffer may still hold the text of another field.
+    if (copied && !IsBlankMbcs(copied->c_str())) carriedPersonalNumber_ = true;
     return true;
 }
 
