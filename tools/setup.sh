@@ -115,6 +115,18 @@ boot_prefix() {
     touch "$stamp"
 }
 
+# run_own COMMAND...: runs the command in a process group of its own, with the programs that it starts under
+# Wine, and ends that group when this script is asked to end. Answers the command's status.
+run_own() {
+    local group status=0
+    setsid "$@" <&0 &
+    group=$!
+    trap 'kill -TERM -- "-$group" 2>/dev/null; wait "$group"; exit 130' INT TERM HUP
+    wait "$group" || status=$?
+    trap 'exit 130' INT TERM HUP
+    return "$status"
+}
+
 stop_wine() {
     if [[ ${WINEPREFIX:-} == "$build/wine" ]] && flock 9; then
         if flock --nonblock 8; then

@@ -1,15 +1,20 @@
 // KvHost.exe --data DIR [FORM]          opens the host, and that form in it
 // KvHost.exe --data DIR --replay FILE   plays the steps of FILE (- for standard input), then exits
+//
+// Either takes --pid-file FILE: the host writes its process id there as it starts, so that the script that
+// started it can ask it, and no other host, to close.
 #include "base/win32.h"
 
 #include <shellapi.h>
 
 #include <optional>
+#include <string>
 
 #include "base/bstr.h"
 #include "host/app/frame/frame.h"
 #include "host/app/replay/console.h"
 #include "host/app/replay/replay.h"
+#include "host/common/host_files.h"
 #include "host/common/private_desktop.h"
 #include "util/system/message_box.h"
 
@@ -20,6 +25,7 @@ constexpr int kFailed = 1;
 struct Options {
     std::wstring data;
     std::wstring replay;
+    std::wstring pidFile;
     std::string form;
 };
 
@@ -34,6 +40,8 @@ Options ReadOptions() {
             options.data = words[++i];
         } else if (word == L"--replay" && i + 1 < count) {
             options.replay = words[++i];
+        } else if (word == L"--pid-file" && i + 1 < count) {
+            options.pidFile = words[++i];
         } else {
             options.form = ToAnsi(word);
         }
@@ -64,6 +72,7 @@ int Run(const Options& options) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const Options options = ReadOptions();
+    if (!options.pidFile.empty()) ReplaceWholeFile(options.pidFile, std::to_string(GetCurrentProcessId()));
     if (!options.replay.empty()) UsePrivateDesktop();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const ScopeExit uninitialize(CoUninitialize);

@@ -39,6 +39,8 @@ struct ICompany : IUnknown {
     virtual Problem Open(const std::wstring& folder) = 0;
     // The folder of the open company, asked of any object of this class; empty when none is open.
     virtual std::wstring Folder() = 0;
+    // Why nothing can be saved in the open company's folder; empty when a file can be written there.
+    virtual Problem SavingProblem() = 0;
 
     // In the order of their numbers.
     virtual std::vector<FormEntry> Forms() = 0;

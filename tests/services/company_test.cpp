@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -134,12 +135,15 @@ TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {
     EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("company.dat"));
 }
 
-TEST_F(CompanyTest, ALockThatCannotBeTakenKeepsTheCompanyClosed) {
+// No other program has it, so the user is told what is wrong with the file instead.
+TEST_F(CompanyTest, ALockFileThatCannotBeOpenedKeepsTheCompanyClosed) {
     company_.Reset();
     ASSERT_TRUE(DeleteFileA((folder_ / "company.lock").c_str()));
     ASSERT_TRUE(CreateDirectoryA((folder_ / "company.lock").c_str(), nullptr));
     company_ = CreateComObject<ICompany>(kCompanyClass);
-    EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("別のプログラム"));
+    const Problem problem = company_->Open(ToWide(folder_.Path()));
+    EXPECT_THAT(problem, AllOf(HasSubstr("ロックファイル"), HasSubstr(folder_ / "company.lock"),
+                               HasSubstr("アクセス"), Not(HasSubstr("別のプログラム"))));
     EXPECT_EQ(company_->Folder(), L"");
 }
 

@@ -13,6 +13,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // Rights do not stop an administrator, but a folder in the place of a file does.
 void PutFolderAt(const std::string& file) {
@@ -30,7 +31,9 @@ TEST(CompanyLock, ThatCannotBeTakenKeepsTheHostOut) {
 
     const Reports run = company.TryPlay("set 8428 小売");
     EXPECT_NE(run.status, 0);
-    EXPECT_THAT(FromUtf8(run.errors).value_or(""), HasSubstr("別のプログラムで開かれています"));
+    EXPECT_THAT(
+        FromUtf8(run.errors).value_or(""),
+        AllOf(HasSubstr("ロックファイル"), HasSubstr("company.lock"), Not(HasSubstr("別のプログラム"))));
     EXPECT_EQ(ReadBytes(form), before);
 }
 

@@ -22,6 +22,7 @@ constexpr char kAddInProgId[] = "Korvash.TodokedeAddIn";
 constexpr UINT kReleaseWindowMessage = WM_APP;
 constexpr UINT kReopenFormsMessage = WM_APP + 1;
 constexpr UINT kPaintFrameMessage = WM_APP + 2;
+constexpr UINT kTellSavingMessage = WM_APP + 3;
 constexpr int kWidestFrame = 1400;
 constexpr int kStatusHeight = 20;
 
@@ -61,6 +62,8 @@ Frame::Frame(ICompany& company)
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     OnLastChildClosed();
+    // Told once the frame is up, and not first when a form closes with the edits.
+    PostMessageA(window_, kTellSavingMessage, 0, 0);
 }
 
 Frame::~Frame() { Close(); }
@@ -132,6 +135,10 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
             break;
         case kReleaseWindowMessage: reinterpret_cast<IAbstractNPKitWindow*>(lParam)->Release(); return 0;
         case kReopenFormsMessage: ReopenForms(); return 0;
+        case kTellSavingMessage:
+            if (const Problem problem = company_.SavingProblem(); !problem.empty())
+                DisplayMessageBox(window_, kHostTitle, problem.c_str(), MB_OK, MB_ICONWARNING);
+            return 0;
         case WM_QUERYENDSESSION: return TRUE;
         // Maximizing, restoring or switching a child redraws the menu bar and the title, each at once and
         // one after the other. Painted once, when the change is over, they show the same.

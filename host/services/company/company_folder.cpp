@@ -1,10 +1,12 @@
 #include "host/services/company/company_folder.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "base/bstr.h"
 #include "host/common/host_files.h"
 #include "host/services/failure.h"
+#include "util/text/format.h"
 
 namespace services {
 namespace {
@@ -26,19 +28,34 @@ bool MakeFolder(const std::wstring& path) {
            CreateDirectoryW(path.c_str(), /*lpSecurityAttributes=*/nullptr);
 }
 
-// The system lets go of the lock however the process ends. A lock that cannot be taken, whatever the
-// reason, keeps the host out: two hosts without one would each save over the other's forms.
+// The system's own words for an error.
+std::string SystemReason(DWORD error) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        error, /*dwLanguageId=*/0, reinterpret_cast<char*>(&text), 0, nullptr);
+    const std::unique_ptr<char, HandleCloser<LocalFree>> owner(text);
+    std::string reason(text ? text : "", length);
+    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+    return reason.empty() ? Format("エラー %lu", error) : reason;
+}
+
+// The system lets go of the lock however the process ends. Only a lock for writing keeps other hosts
+// out: one for reading is shared, and two hosts that shared it would each save over the other's forms.
 UniqueHandle LockFolder(const std::wstring& folder) {
-    const auto open = [path = folder + L"\\company.lock"](DWORD access) {
-        return OwnFileHandle(CreateFileW(path.c_str(), access, /*dwShareMode=*/0, nullptr, OPEN_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-    };
-    UniqueHandle lock = open(GENERIC_READ | GENERIC_WRITE);
-    if (!lock) lock = open(GENERIC_READ);
+    const std::wstring path = folder + L"\\company.lock";
+    UniqueHandle lock =
+        OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, /*dwShareMode=*/0, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     // Under Wine a share mode binds only its own prefix, while a locked byte binds them all.
     if (lock && LockFile(lock.get(), 0, 0, /*nNumberOfBytesToLockLow=*/1, 0)) return lock;
-    throw Failure("このデータは別のプログラムで開かれています。そちらを終了してから開いてください。\n" +
-                  ToAnsi(folder));
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        throw Failure("このデータは別のプログラムで開かれています。そちらを終了してから開いてください。\n" +
+                      ToAnsi(folder));
+    }
+    throw Failure("ロックファイルを作成することも書き込み用に開くこともできないため、データを開けません。\n" +
+                  ToAnsi(path) + "\n" + SystemReason(error));
 }
 
 std::string TimeStamp() {
@@ -81,6 +98,18 @@ FormValues& CompanyFolder::LoadForm(const FormDefinition& form) {
     FormValues& values = forms_.try_emplace(form.entry.number, form, file).first->second;
     values.Load();
     return values;
+}
+
+// A file is saved as a new one that takes the old one's place, so a folder that takes no new file saves
+// nothing at all.
+void CompanyFolder::CheckSaving() const {
+    const std::wstring probe = path_ + L"\\company.probe";
+    if (OwnFileHandle(CreateFileW(probe.c_str(), GENERIC_WRITE, /*dwShareMode=*/0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr))) {
+        return;
+    }
+    throw Failure("このフォルダーにはファイルを作成できないため、届出書や基本情報を保存できません。\n" +
+                  ToAnsi(path_) + "\n" + SystemReason(GetLastError()));
 }
 
 bool CompanyFolder::HasUnsavedEdits(const FormDefinition& form) const {

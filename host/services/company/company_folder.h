@@ -27,6 +27,8 @@ public:
     // Throws a Failure when the form's file is damaged or cannot be read.
     FormValues& LoadForm(const FormDefinition& form);
     bool HasUnsavedEdits(const FormDefinition& form) const;
+    // Throws a Failure when the folder takes no new file.
+    void CheckSaving() const;
     // Adds a line of the time and these fields to a log in the folder.
     bool AppendToLog(const wchar_t* fileName, const std::vector<std::string>& fields) const;
 

@@ -18,6 +18,10 @@ std::wstring CompanyService::Folder() {
     return Guard([] { return CompanyFolder::Required()->Path(); });
 }
 
+Problem CompanyService::SavingProblem() {
+    return Attempt([] { CompanyFolder::Required()->CheckSaving(); });
+}
+
 std::vector<FormEntry> CompanyService::Forms() {
     return Guard([] {
         std::vector<FormEntry> entries;

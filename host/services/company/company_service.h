@@ -10,6 +10,7 @@ class CompanyService : public ComObject<ICompany> {
 public:
     Problem Open(const std::wstring& folder) override;
     std::wstring Folder() override;
+    Problem SavingProblem() override;
     std::vector<FormEntry> Forms() override;
     bool IsCorporation() override;
     Problem SetCorporation(bool corporation) override;
