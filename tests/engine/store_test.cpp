@@ -4,6 +4,7 @@
 #include "tests/support/fake_add_in.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/temp_folder.h"
+#include "util/text/mbcs.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr PrintLayoutKey kColor{{0, "相続/合併の付表"}, "Todokede4_Color"
 TEST(SettingsStore, KeepsEachRecordUnderItsOwnKeyAndCompany) {
     const TempFolder company, otherCompany;
     const PrintPrinterKey onLaser{kPlain, "\\\\server\\laser"}, onInkJet{kPlain, "ink jet"};
-    PrintLayoutBlock layout{.copies = 2};
+    PrintLayoutBlock layout{.bundleName = "Todokede", .copies = 2};
     PrinterMarginRecord margins{.verticalMargin = 12.5};
     const auto writer = OpenStore(company);
     ASSERT_TRUE(writer->SaveLayout(&kPlain, &layout) && writer->SaveLayout(&kColor, &layout));
@@ -51,7 +52,7 @@ TEST(SettingsStore, KeepsEachRecordUnderItsOwnKeyAndCompany) {
 TEST(SettingsStore, ADamagedRecordCountsAsNotStoredAndIsKept) {
     const TempFolder company;
     const auto store = OpenStore(company);
-    PrintLayoutBlock layout{};
+    PrintLayoutBlock layout{.bundleName = "Todokede"};
     ASSERT_TRUE(store->SaveLayout(&kPlain, &layout));
     WIN32_FIND_DATAA found;
     FindClose(FindFirstFileA((company / "print-settings\\*.layout").c_str(), &found));
@@ -83,6 +84,32 @@ TEST(SettingsStore, ADamagedRecordCountsAsNotStoredAndIsKept) {
     WriteBytes(path + ".damaged\\in the way", "");
     EXPECT_FALSE(store->SaveLayout(&kPlain, &layout));
     EXPECT_EQ(ReadBytes(path), flipped);
+}
+
+// Its checksum holds, but no print could find the page that it names.
+TEST(SettingsStore, ALayoutOfNoDefinitionCountsAsDamaged) {
+    const struct {
+        const char* bundle;
+        PrintLayoutKey key;
+    } cases[] = {
+        {"Todokede_1999", kPlain},
+        {"Todokede", {kPlain.format, "Todokede4_1999"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.bundle);
+        const TempFolder company;
+        const auto store = OpenStore(company);
+        PrintLayoutBlock layout{};
+        CopyMbcs(layout.bundleName, row.bundle);
+        ASSERT_TRUE(store->SaveLayout(&row.key, &layout));
+        MessageBoxes boxes;
+        EXPECT_FALSE(store->LoadLayout(&row.key, &layout));
+        EXPECT_THAT(boxes.texts, testing::ElementsAre(testing::HasSubstr(row.key.definitionName)));
+        WIN32_FIND_DATAA found;
+        const UniqueOf<HANDLE, FindClose> kept(
+            FindFirstFileA((company / "print-settings\\*.layout.damaged").c_str(), &found));
+        EXPECT_NE(kept.get(), INVALID_HANDLE_VALUE);
+    }
 }
 
 TEST(SettingsStore, DoesNotOpenWithoutACompany) { EXPECT_EQ(MakeCom<engine::SettingsStore>(L"")->Open(), 0); }

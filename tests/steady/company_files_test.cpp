@@ -2,10 +2,15 @@
 // the company holds is lost to it.
 #include <gmock/gmock.h>
 
+#include "base/bstr.h"
+#include "base/com_ptr.h"
 #include "base/handles.h"
+#include "host/common/company.h"
 #include "host/common/host_files.h"
+#include "suite/print_engine.h"
 #include "tests/support/replay_run.h"
 #include "util/text/format.h"
+#include "util/text/mbcs.h"
 
 namespace {
 
@@ -81,6 +86,38 @@ INSTANTIATE_TEST_SUITE_P(Store, DamagedPrintSetting,
                                          SettingCase{".layout", "の様式「Todokede10_3"},
                                          SettingCase{".margins", "での給紙と余白"}),
                          [](const auto& row) { return std::string(row.param.extension + 1); });
+
+// Its checksum holds, as that of a setting from an older installation does, but no print could ever find
+// the page that it names.
+TEST(PrintSettingOfNoDefinition, IsToldAndKeptAsDamaged) {
+    const TestCompany company;
+    company.Play("answer yes\n open 1\n print first.pdf");
+    {
+        const auto opened = CreateComObject<ICompany>(kCompanyClass);
+        ASSERT_EQ(opened->Open(ToWide(company.DataFolder())), "");
+        const auto store = CreateComObject<IPrintSettingsStore>(kPrintSettingsStoreClass);
+        ASSERT_TRUE(store && store->Open());
+        PrintLayoutKey key{};
+        CopyMbcs(key.format.title, "消費税課税事業者選択届出書");
+        CopyMbcs(key.definitionName, "Todokede1");
+        PrintLayoutBlock layout{};
+        ASSERT_EQ(store->LoadLayout(&key, &layout), 1);
+        CopyMbcs(layout.bundleName, "Todokede_1999");
+        ASSERT_TRUE(store->SaveLayout(&key, &layout));
+    }
+
+    const Reports run = company.Play("answer yes\n open 1\n print page.pdf\n echo again\n print again.pdf");
+    EXPECT_THAT(run.Texts("message"),
+                Contains(AllOf(HasSubstr("壊れていたため、既定の設定を使います"),
+                               HasSubstr("の様式「Todokede1」"), HasSubstr(".layout.damaged"))));
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+    EXPECT_THAT(run.After("again").Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
+    EXPECT_GT(company.Page("again.pdf").width, 0);
+    WIN32_FIND_DATAA found;
+    const UniqueOf<HANDLE, FindClose> kept(
+        FindFirstFileA((company.DataFolder() + "\\print-settings\\*.layout.damaged").c_str(), &found));
+    EXPECT_NE(kept.get(), INVALID_HANDLE_VALUE);
+}
 
 struct RecordCase {
     const char* file;

@@ -18,12 +18,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kFormOneNotSaved[] = "「消費税課税事業者選択届出書」に入力した内容は保存されていません";
 constexpr char kFormFiveNotSaved[] =
     "「消費税の納税義務者でなくなった旨の届出書」に入力した内容は保存されていません";
 constexpr char kLeaveQuestion[] = "保存しないで終了しますか";
 constexpr int kFormOneYear = 4000;
+constexpr int kFormTwoYear = 4200;
 constexpr int kFormFiveYear = 4800;
 
 // Rights do not stop an administrator, but a folder in the place of the new file does.
@@ -86,53 +88,84 @@ TEST(Leaving, WithNothingUnsavedAsksNothing) {
     EXPECT_EQ(StoredItem(company.DataFolder(), "1", kFormOneYear), "29");
 }
 
-// The frame runs in this process, so that the cause of a failed save can go while it runs.
-TEST(EndOfSession, AsksNothingAndWritesOnceMoreWhatTheFormsCouldNotSave) {
-    const TempFolder folder;
-    const std::string data = folder / "data";
-    {
-        const auto company = CreateComObject<ICompany>(kCompanyClass);
-        ASSERT_EQ(company->Open(ToWide(data)), "");
-        const std::string formOneBlocker = BlockSaving(data, "1");
-        BlockSaving(data, "5");
-        MessageBoxes boxes;
+// A frame of this process, so that the cause of a failed save can go while it runs: forms 1 and 5 cannot be
+// saved until FormOneCanBeSaved.
+class CauseGoes : public testing::Test {
+protected:
+    using Action = std::function<void(app::Stage&)>;
 
-        app::Frame frame(*company);
-        std::optional<app::Stage> stage;
-        const auto play = [&stage](const char* line) {
-            return [&stage, line] {
-                app::StepWords words(ToWide(line));
-                app::PlayStep(*stage, words);
-            };
-        };
-        std::deque<std::function<void()>> actions = {
-            play("open 1"),
-            play("type 001 29"),
-            play("close"),
-            play("open 5"),
-            play("type 001 28"),
-            // Form 1's cause goes, while form 5's stays.
-            [&] { RemoveDirectoryA(formOneBlocker.c_str()); },
-            play("end-session"),
-            play("echo after"),
-        };
-        app::Player player(
-            frame,
-            [&] {
-                if (actions.empty()) return stage->player.Stop();
-                const auto action = std::move(actions.front());
-                actions.pop_front();
-                action();
-            },
-            /*onError=*/[](const std::string& reason) { ADD_FAILURE() << reason; });
-        stage.emplace(frame, *company, player);
-        frame.RunMessageLoop();
-
-        EXPECT_EQ(actions.size(), 1u) << "the host ends with the session, before the echo";
-        EXPECT_THAT(boxes.texts, ElementsAre(HasSubstr(kFormOneNotSaved), HasSubstr(kFormFiveNotSaved)));
+    void SetUp() override {
+        ASSERT_EQ(company_->Open(ToWide(data_)), "");
+        formOneBlocker_ = BlockSaving(data_, "1");
+        BlockSaving(data_, "5");
     }
-    EXPECT_EQ(StoredItem(data, "1", kFormOneYear), "29");
-    EXPECT_EQ(StoredItem(data, "5", kFormFiveYear), "");
+
+    static Action Step(const char* line) {
+        return [line](app::Stage& stage) {
+            app::StepWords words(ToWide(line));
+            app::PlayStep(stage, words);
+        };
+    }
+
+    Action FormOneCanBeSaved() const {
+        return [this](app::Stage&) { ASSERT_TRUE(RemoveDirectoryA(formOneBlocker_.c_str())); };
+    }
+
+    // Answers the number of actions that were left when the frame closed. The company closes with it.
+    size_t Play(std::deque<Action> actions) {
+        {
+            app::Frame frame(*company_);
+            std::optional<app::Stage> stage;
+            app::Player player(
+                frame,
+                [&] {
+                    if (actions.empty()) return stage->player.Stop();
+                    const auto action = std::move(actions.front());
+                    actions.pop_front();
+                    action(*stage);
+                },
+                /*onError=*/[](const std::string& reason) { ADD_FAILURE() << reason; });
+            stage.emplace(frame, *company_, player);
+            frame.RunMessageLoop();
+        }
+        company_.Reset();
+        return actions.size();
+    }
+
+    std::string Stored(const std::string& form, int item) const { return StoredItem(data_, form, item); }
+
+    MessageBoxes boxes;
+
+private:
+    const TempFolder folder_;
+    const std::string data_ = folder_ / "data";
+    ComPtr<ICompany> company_ = CreateComObject<ICompany>(kCompanyClass);
+    std::string formOneBlocker_;
+};
+
+TEST_F(CauseGoes, LeavingWritesTheEditsAndAsksOnlyOfWhatStillCannotBeWritten) {
+    boxes.answer = IDYES;
+    const size_t left =
+        Play({Step("open 1"), Step("type 001 29"), Step("close"), Step("open 5"), Step("type 001 28"),
+              Step("close"), FormOneCanBeSaved(), Step("exit"), Step("echo after")});
+    EXPECT_EQ(left, 1u) << "the host ends when the user says so";
+    ASSERT_EQ(boxes.texts.size(), 3u);
+    EXPECT_THAT(boxes.texts[2],
+                AllOf(HasSubstr(kLeaveQuestion), HasSubstr("第5号様式"), Not(HasSubstr("第1号様式"))));
+    EXPECT_EQ(Stored("1", kFormOneYear), "29");
+    EXPECT_EQ(Stored("5", kFormFiveYear), "");
+}
+
+// Nobody could answer a box, and the system ends the process soon after.
+TEST_F(CauseGoes, TheEndOfTheSessionAsksNothingAndWritesWhatCanBeWritten) {
+    const size_t left = Play({Step("open 1"), Step("type 001 29"), Step("close"), Step("open 5"),
+                              Step("type 001 28"), Step("open 2"), Step("enter 001 27"), FormOneCanBeSaved(),
+                              Step("end-session"), Step("echo after")});
+    EXPECT_EQ(left, 1u) << "the host ends with the session, before the echo";
+    EXPECT_THAT(boxes.texts, ElementsAre(HasSubstr(kFormOneNotSaved))) << "only as the user closed it";
+    EXPECT_EQ(Stored("1", kFormOneYear), "29");
+    EXPECT_EQ(Stored("2", kFormTwoYear), "27");
+    EXPECT_EQ(Stored("5", kFormFiveYear), "");
 }
 
 }  // namespace

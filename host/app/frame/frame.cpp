@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/guard.h"
+#include "base/handles.h"
 #include "host/app/company/company_screens.h"
 #include "host/app/resource_ids.h"
 #include "host/common/frame_protocol.h"
@@ -33,6 +34,13 @@ UniqueFont MakeFont() {
 
 void AppendPopup(HMENU bar, HMENU popup, const char* text) {
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+}
+
+// A hook procedure for the end of a session, when nobody is there to answer a dialog: none is made.
+LRESULT CALLBACK RefuseDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && GetClassWord(reinterpret_cast<HWND>(wParam), GCW_ATOM) == LOWORD(WC_DIALOG))
+        return TRUE;
+    return CallNextHookEx(/*hhk=*/nullptr, code, wParam, lParam);
 }
 
 }  // namespace
@@ -214,6 +222,8 @@ void Frame::Close() {
 
 void Frame::Leave() {
     CloseForms();
+    // The cause of a failed save may have gone since.
+    company_.SaveForms();
     const std::vector<FormEntry> unsaved = company_.UnsavedForms();
     if (unsaved.empty() || MayLeaveUnsaved(unsaved)) return Close();
     for (const FormEntry& form : unsaved) OpenForm(form.number);
@@ -225,15 +235,17 @@ bool Frame::MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const {
     const std::string question =
         "次の届出書に入力した内容は保存されていません。\n\n" + forms +
         "\n保存しないで終了しますか？\n\n［いいえ］を選ぶと、届出書を開いたまま終了を取りやめます。"
-        "原因を取り除いてから届出書を閉じると保存されます。";
+        "原因を取り除いてから届出書を閉じるか、もう一度終了すると保存されます。";
     return DisplayMessageBox(window_, kHostTitle, question.c_str(), MB_YESNO | MB_DEFBUTTON2,
                              MB_ICONWARNING) == IDYES;
 }
 
 void Frame::EndSession() {
-    CloseForms();
-    // Whatever cannot be written now is lost, and nobody could be told.
     company_.SaveForms();
+    // A form that still cannot be saved would tell as it closes. Whatever cannot be written now is lost, and
+    // nobody could be told.
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> quiet(
+        SetWindowsHookExW(WH_CBT, RefuseDialogs, /*hmod=*/nullptr, GetCurrentThreadId()));
     Close();
 }
 

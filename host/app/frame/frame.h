@@ -30,11 +30,11 @@ public:
     void RunMessageLoop();
     // Closes, and so saves, every form, and then the frame.
     void Close();
-    // As the user leaves: when a form could not be saved, the user may choose to stay, and the forms
-    // that hold the edits open again.
+    // As the user leaves: the forms close, and what they could not save is written once more. When some of
+    // it still cannot be, the user may choose to stay, and the forms that hold the edits open again.
     void Leave();
-    // Nothing can wait for the user: the forms are closed, the edits that they could not save are
-    // written once more, and the frame closes.
+    // Nothing can wait for the user: what is unsaved is written, and the forms and the frame close without
+    // a word of what could not be.
     void EndSession();
 
     HWND Window() const { return window_; }

@@ -1,5 +1,6 @@
 #include "host/engine/store/settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "base/handles.h"
 #include "host/common/company.h"
 #include "host/common/host_files.h"
+#include "host/engine/page/bundle.h"
+#include "host/engine/print_error.h"
 #include "util/text/format.h"
 #include "util/text/mbcs.h"
 
@@ -49,6 +52,31 @@ std::optional<std::string> RecordIn(const std::string& bytes) {
     std::string record = bytes.substr(0, bytes.size() - digestSize);
     if (!bytes.ends_with(Digest(record))) return std::nullopt;
     return record;
+}
+
+// A record whose checksum holds may still be of no use to any print, as one written for other definitions
+// may be.
+template <class Key>
+bool IsUsable(const Key&, std::string_view /*value*/) {
+    return true;
+}
+
+// A print reads the page's definition from the bundle that the layout names, in the folder that the setup
+// registers for the definitions. A bundle that is there but cannot be read is its own fault, which the
+// print tells.
+bool IsUsable(const PrintLayoutKey& key, std::string_view value) {
+    PrintLayoutBlock layout;
+    std::memcpy(&layout, value.data(), sizeof layout);
+    const std::wstring bundle = HostDataPath(L"print\\" + ToWide(ReadFixedText(layout.bundleName)) + L".rfb");
+    if (GetFileAttributesW(bundle.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    std::vector<BundleEntry> entries;
+    try {
+        entries = ReadBundle(ToAnsi(bundle));
+    } catch (const PrintError&) {
+        return true;
+    }
+    return std::ranges::count(entries, ReadFixedText(key.definitionName) + ".rfd",
+                              &BundleEntry::definition) != 0;
 }
 
 // In the user's words, for the message that tells of a damaged record.
@@ -93,7 +121,8 @@ SettingsStore::Stored SettingsStore::Read(const Key& key, std::size_t valueSize)
     const std::string keyText = KeyText(key);
     const auto record = RecordIn(*bytes);
     if (record && record->size() == keyText.size() + valueSize && record->starts_with(keyText)) {
-        return {.value = record->substr(keyText.size())};
+        std::string value = record->substr(keyText.size());
+        if (IsUsable(key, value)) return {.value = std::move(value)};
     }
     return {.stuck = !SetAside(path, Setting(key))};
 }
