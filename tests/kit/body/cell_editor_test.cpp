@@ -154,7 +154,8 @@ const Road kRoads[] = {
      "002"},
 };
 
-class OneLineEditor : public testing::TestWithParam<Road> {
+// The clipboard is the whole prefix's, so the cases run alone.
+class OneLineEditorSerial : public testing::TestWithParam<Road> {
 protected:
     void SetUp() override {
         window.values["003"] = Variant("fixed");
@@ -170,7 +171,7 @@ protected:
     MessageBoxes boxes;
 };
 
-TEST_P(OneLineEditor, EveryRoad) {
+TEST_P(OneLineEditorSerial, EveryRoad) {
     const Road& road = GetParam();
     ASSERT_TRUE(window.Driver()->Focus(road.cell));
     const HWND editor = GetFocus();
@@ -189,7 +190,7 @@ TEST_P(OneLineEditor, EveryRoad) {
     EXPECT_EQ(window.Driver()->FocusedName(), road.focus);
 }
 
-INSTANTIATE_TEST_SUITE_P(CellEditor, OneLineEditor, testing::ValuesIn(kRoads),
+INSTANTIATE_TEST_SUITE_P(CellEditor, OneLineEditorSerial, testing::ValuesIn(kRoads),
                          testing::PrintToStringParamName());
 
 }  // namespace
