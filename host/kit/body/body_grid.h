@@ -33,6 +33,8 @@ public:
     const std::vector<layout::PlacedCell>& Placed() const { return placement_.cells; }
     SIZE Size() const;
     std::optional<RECT> RectOf(int cell) const;
+    // Null for a cell that is not shown.
+    const layout::PlacedCell* PlaceOf(int cell) const { return cell == kNoCell ? nullptr : places_[cell]; }
     int CellAt(POINT point) const;
 
     // These find only cells that can take the focus.

@@ -38,6 +38,14 @@ bool BodyInput::MoveTo(int cell, int key) {
     return true;
 }
 
+// A text stands in the editor where and as the cell shows it; a list keeps the body's font.
+EditorPlace BodyInput::EditorPlaceOf(int cell) {
+    const RECT rect = view_.Grid().RectOf(cell).value_or(RECT{});
+    if (view_.Cell(cell).GetRole() != Role::Edit) return {rect, rect, view_.Font()};
+    const TextPainter::Line line = view_.TextLine(cell);
+    return {rect, line.rect, line.font};
+}
+
 void BodyInput::Enter(int cell) {
     if (!site_) return;
     const bool arrives = cell != Focused();
@@ -49,9 +57,7 @@ void BodyInput::Enter(int cell) {
         // meet the old cell's text.
         const ScopeExit restore(
             [this, before = std::exchange(handingOver_, true)] { handingOver_ = before; });
-        const BodyGrid& grid = view_.Grid();
-        const HWND target =
-            editor_.Open(entered, grid.RectOf(cell).value_or(RECT{}), view_.Font(), grid.Scale(kCellPadding));
+        const HWND target = editor_.Open(entered, EditorPlaceOf(cell));
         if (GetFocus() != target) SetFocus(target);
     }
     if (site_ && arrives) site_->FocusArrived(entered.Name());
@@ -212,8 +218,7 @@ void BodyInput::FollowValue() {
 void BodyInput::FollowPlacement() {
     if (current_ == kNoCell) return;
     const BodyGrid& grid = view_.Grid();
-    if (grid.IsStop(current_))
-        return editor_.MoveTo(*grid.RectOf(current_), view_.Font(), grid.Scale(kCellPadding));
+    if (grid.IsStop(current_)) return editor_.MoveTo(EditorPlaceOf(current_));
     const bool hadFocus = std::exchange(focused_, false);
     editor_.Close();
     SetCurrent(kNoCell);
@@ -248,6 +253,8 @@ void BodyInput::OnCommand(HWND editor, int code) {
         if (!focused_) OnFocusGained();
     } else if (code == (list ? CBN_KILLFOCUS : EN_KILLFOCUS)) {
         OnFocusLost(GetFocus());
+    } else if (!list && code == EN_CHANGE) {
+        editor_.KeepOneLine();
     } else if (list && focused_ &&
                (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !editor_.IsDropped()))) {
         Pick(current_, editor_.ListPosition());

@@ -39,6 +39,7 @@ public:
 
 private:
     void Enter(int cell);
+    EditorPlace EditorPlaceOf(int cell);
     void ShowRefusalLater() const;
     void SetCurrent(int cell);
     void Step(bool forward, int key);

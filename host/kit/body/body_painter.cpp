@@ -154,28 +154,18 @@ private:
         canvas_.Fill(rect, colors.back);
         AddEdges(rect, placed.rules, shown.rules, colors);
 
-        const int padding =
-            placed.box->style.padding ? grid_.Scale(placed.padding) : grid_.Scale(kCellPadding);
-        // A narrow cell has no room to spare for margins.
-        const int inset = std::min<int>(padding, (rect.right - rect.left) / 8);
-        RECT inner{rect.left + 1 + inset, rect.top + 2, rect.right - inset, rect.bottom - 1};
-        TextPainter::Look look{shown.align.value_or(placed.align),
-                               shown.verticalAlign.value_or(placed.verticalAlign),
-                               shown.vertical || placed.box->vertical, placed.box->wrap};
+        const TextArea area = TextAreaOf(grid_, placed, cell, shown);
         SetTextColorOnce(colors.text);
         switch (cell ? cell->GetRole() : BodyCell::Role::Label) {
             case BodyCell::Role::Mark: return PaintMark(rect, *cell);
             case BodyCell::Role::Button: PaintButton(rect, focused); break;
             case BodyCell::Role::List:
-                inner.right -= grid_.Scale(kArrowWidth);
-                PaintArrow({inner.right, rect.top, rect.right, rect.bottom}, colors.text);
+                PaintArrow({area.rect.right, rect.top, rect.right, rect.bottom}, colors.text);
                 break;
             case BodyCell::Role::Edit:
-                if (cell->Format().type == CellValueType::Number) look.align = layout::Align::Right;
-                break;
             case BodyCell::Role::Label: break;
         }
-        text_.Draw(dc_, inner, shown.text, look, font_);
+        text_.Draw(dc_, area.rect, shown.text, area.look, font_);
     }
 
     void AddEdges(const RECT& r, const layout::Sides<Rule>& rules, const layout::Sides<RuleTags>& tags,
@@ -280,6 +270,21 @@ private:
 };
 
 }  // namespace
+
+TextArea TextAreaOf(const BodyGrid& grid, const layout::PlacedCell& placed, const BodyCell* cell,
+                    const Markup& shown) {
+    const RECT rect = grid.Scale(placed.rect);
+    const int padding = placed.box->style.padding ? grid.Scale(placed.padding) : grid.Scale(kCellPadding);
+    // A narrow cell has no room to spare for margins.
+    const int inset = std::min<int>(padding, (rect.right - rect.left) / 8);
+    TextArea area{{rect.left + 1 + inset, rect.top + 2, rect.right - inset, rect.bottom - 1},
+                  {shown.align.value_or(placed.align), shown.verticalAlign.value_or(placed.verticalAlign),
+                   shown.vertical || placed.box->vertical, placed.box->wrap}};
+    if (cell && cell->GetRole() == BodyCell::Role::List) area.rect.right -= grid.Scale(kArrowWidth);
+    if (cell && cell->GetRole() == BodyCell::Role::Edit && cell->Format().type == CellValueType::Number)
+        area.look.align = layout::Align::Right;
+    return area;
+}
 
 void PaintBody(HDC dc, const RECT& area, const BodyGrid& grid, const BodyColors& colors, TextPainter& text,
                int focusedCell) {

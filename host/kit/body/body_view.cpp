@@ -25,6 +25,13 @@ const BodyGrid& BodyView::Grid() {
     return grid_;
 }
 
+TextPainter::Line BodyView::TextLine(int cell) {
+    const BodyCell& shown = Cell(cell);
+    const TextArea area = TextAreaOf(Grid(), *grid_.PlaceOf(cell), &shown, shown.Shown());
+    const WindowDC dc(window_);
+    return text_.LineOf(dc, area.rect, shown.Shown().text, area.look);
+}
+
 void BodyView::Reload(int cell) {
     if (!site_) return;
     const double needed = grid_.NeededHeight(cell);

@@ -23,6 +23,8 @@ public:
     const BodyGrid& Grid();
     BodyColors& Colors() { return colors_; }
     HFONT Font() { return text_.FullFont(); }
+    // Where the text of a shown cell stands in one line, as an editor is to show it.
+    TextPainter::Line TextLine(int cell);
 
     void Reload(int cell);
     void ReloadAll();

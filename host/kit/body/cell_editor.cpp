@@ -5,22 +5,29 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/bstr.h"
 #include "base/handles.h"
+#include "base/module.h"
 #include "host/kit/subclass.h"
 
 namespace kit {
 namespace {
 
+// A line of the text editor holds this many full-width characters: more than any cell keeps, and few
+// enough that laying out the line of a key costs the same however long the text grows.
+constexpr int kLineCharacters = 128;
+constexpr wchar_t kLineBreaksAndTabs[] = L"\r\n\t";
+
 // The text editor is a multi-line edit control that wraps, though a cell holds one line: a one-line
 // edit control lays out and shapes its whole text again at every key, which makes typing a long text
-// take the square of its length. Here it keeps to one line as a one-line control would: no character
-// breaks the line, a paste takes only the first line, Home and End go to either end of the whole text
-// and the page keys do nothing.
+// take the square of its length, while this one lays out only the line that changes. Its lines are much
+// wider than a cell, and a view of the cell's size shows the part of the caret's line around the caret,
+// as a one-line control scrolls sideways. Home and End go to either end of the whole text and the page
+// keys do nothing.
 LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == L'\t')) return 0;
     if (message == WM_KEYDOWN && (wParam == VK_PRIOR || wParam == VK_NEXT)) return 0;
     if (message == WM_KEYDOWN && (wParam == VK_HOME || wParam == VK_END)) {
         // The control reads Ctrl from the thread's keyboard state, which is put back at once.
@@ -33,20 +40,43 @@ LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LP
         SetKeyboardState(keys);
         return result;
     }
-    if (message == WM_PASTE) {
-        if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(window)) return 0;
-        std::wstring text;
-        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = locked;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-        text.resize(std::min(text.find_first_of(L"\r\n"), text.size()));
-        return SendMessageW(window, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-    }
     return CallWindowProcW(own, window, message, wParam, lParam);
+}
+
+// After these the view follows the caret.
+bool MayMoveCaret(UINT message, WPARAM wParam) {
+    constexpr UINT kMessages[] = {WM_KEYDOWN,     WM_CHAR,     WM_IME_CHAR, WM_IME_COMPOSITION,
+                                  WM_LBUTTONDOWN, WM_SETFOCUS, WM_SETTEXT,  EM_SETSEL,
+                                  EM_REPLACESEL,  WM_PASTE,    WM_CUT,      WM_CLEAR,
+                                  WM_UNDO,        EM_UNDO};
+    return std::ranges::find(kMessages, message) != std::end(kMessages) ||
+           (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON));
+}
+
+int ScrolledBy(HWND editor) {
+    POINT origin{};
+    MapWindowPoints(editor, GetParent(editor), &origin, 1);
+    return -origin.x;
+}
+
+void ScrollTo(HWND editor, int scrolled) {
+    if (ScrolledBy(editor) != scrolled)
+        SetWindowPos(editor, /*hWndInsertAfter=*/nullptr, -scrolled, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moves the text editor within its view so that the caret can be seen, with some text before it when it
+// goes back. A caret just beyond the view's right edge moves nothing, so that a text that fills the cell
+// exactly stays where the cell painted it.
+void FollowCaret(HWND editor) {
+    POINT caret;
+    if (GetFocus() != editor || !GetCaretPos(&caret)) return;
+    const int width = ClientRect(GetParent(editor)).right, scrolled = ScrolledBy(editor);
+    if (caret.x < scrolled) {
+        ScrollTo(editor, std::max<int>(0, caret.x - width / 3));
+    } else if (caret.x > scrolled + width) {
+        ScrollTo(editor, caret.x - width + 1);
+    }
 }
 
 // The control's own procedure is kept in its user data.
@@ -55,55 +85,76 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (StyleOf(window) & ES_MULTILINE) return OneLineMessage(window, own, message, wParam, lParam);
-    return CallWindowProcW(own, window, message, wParam, lParam);
+    if (!(StyleOf(window) & ES_MULTILINE)) return CallWindowProcW(own, window, message, wParam, lParam);
+    const LRESULT result = OneLineMessage(window, own, message, wParam, lParam);
+    if (MayMoveCaret(message, wParam)) FollowCaret(window);
+    return result;
+}
+
+// The view passes on to the body what its editor tells its parent.
+LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CONTEXTMENU: return SendMessageW(GetParent(view), message, wParam, lParam);
+        default: return DefWindowProcW(view, message, wParam, lParam);
+    }
 }
 
 }  // namespace
 
-HWND CellEditor::Make(const wchar_t* windowClass, DWORD style) {
-    const HWND window = CreateWindowExW(0, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent_,
+HWND CellEditor::Make(const wchar_t* windowClass, DWORD style, HWND parent) {
+    const HWND window = CreateWindowExW(0, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
                                         /*hMenu=*/nullptr, /*hInstance=*/nullptr, /*lpParam=*/nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditorProcedure));
     return window;
 }
 
-HWND CellEditor::Open(const BodyCell& cell, const RECT& rect, HFONT font, int padding) {
+HWND CellEditor::Open(const BodyCell& cell, const EditorPlace& place) {
     const HWND before = open_;
     const CellFormat& format = cell.Format();
     if (cell.GetRole() == BodyCell::Role::Edit) {
         const bool number = format.type == CellValueType::Number;
         HWND& edit = number ? numberEdit_ : textEdit_;
-        if (!edit) edit = Make(WC_EDITW, number ? ES_AUTOHSCROLL | ES_RIGHT : ES_MULTILINE | ES_AUTOVSCROLL);
+        if (!edit && number) edit = Make(WC_EDITW, ES_AUTOHSCROLL | ES_RIGHT, parent_);
+        if (!edit && !number) {
+            textView_ = CreateWindowExW(0, WindowClass(L"KvKitCellText", ViewProcedure), L"",
+                                        WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent_, /*hMenu=*/nullptr,
+                                        ModuleInstance(), /*lpParam=*/nullptr);
+            edit = Make(WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | WS_VISIBLE, textView_);
+        }
         // Asking the input method again for each cell costs; the editor keeps what it was last given.
         const bool takesIme = !number && !format.digitsOnly;
         if (std::exchange(imeOf_[number], takesIme) != takesIme)
             ImmAssociateContextEx(edit, /*hIMC=*/nullptr, takesIme ? IACE_DEFAULT : 0);
         open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
-        if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL);
+        if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, parent_);
         SendMessageW(list_, CB_RESETCONTENT, 0, 0);
         open_ = list_;
     } else {
         open_ = nullptr;
     }
-    if (before && before != open_) ShowWindow(before, SW_HIDE);
+    if (before && before != open_) ShowWindow(Outer(before), SW_HIDE);
     if (!open_) return parent_;
-    MoveTo(rect, font, padding);
+    MoveTo(place);
     Show(cell);
     // From cell to cell the editor stays shown, and showing it again would cost a move of its own.
-    if (!(StyleOf(open_) & WS_VISIBLE)) ShowWindow(open_, SW_SHOWNA);
+    if (!(StyleOf(Outer(open_)) & WS_VISIBLE)) ShowWindow(Outer(open_), SW_SHOWNA);
     return open_;
 }
 
 void CellEditor::Close() {
-    if (open_) ShowWindow(std::exchange(open_, nullptr), SW_HIDE);
+    if (open_) ShowWindow(Outer(std::exchange(open_, nullptr)), SW_HIDE);
 }
 
-void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
-    const Place place{open_, rect.left, rect.top, rect.right, rect.bottom, font};
-    if (!open_ || std::exchange(place_, place) == place) return;
+void CellEditor::MoveTo(const EditorPlace& place) {
+    const auto& [cell, line, font] = place;
+    const Place placed{open_,     cell.left, cell.top,   cell.right,  cell.bottom,
+                       line.left, line.top,  line.right, line.bottom, font};
+    if (!open_ || std::exchange(place_, placed) == placed) return;
     // A new font lays the control out again and gives it margins of its own, so it is set only when it
     // changes. A zoom may make a font of another size under the handle of the last one.
     LOGFONTW logical{};
@@ -113,6 +164,25 @@ void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
         SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
         if (HasText()) SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     }
+    // What the editor showed belongs to the cell it leaves, so it is drawn afresh instead of copied along.
+    const auto move = [](HWND editor, int x, int y, int cx, int cy, UINT flags = 0) {
+        SetWindowPos(editor, /*hWndInsertAfter=*/nullptr, x, y, cx, cy,
+                     flags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    };
+    if (HasText()) {
+        const RECT inside{cell.left + 1, cell.top + 1, cell.right, cell.bottom};
+        RECT shown{};
+        IntersectRect(&shown, &line, &inside);
+        const int width = shown.right - shown.left, height = shown.bottom - shown.top;
+        move(Outer(open_), shown.left, shown.top, width, height);
+        if (open_ != textEdit_) return;
+        // Another width lays the text out again.
+        const int lineWidth = kLineCharacters * (line.bottom - line.top);
+        if (const RECT now = ClientRect(textEdit_); now.right != lineWidth || now.bottom != height)
+            move(textEdit_, -ScrolledBy(textEdit_), 0, lineWidth, height);
+        FollowCaret(textEdit_);
+        return;
+    }
     if (fontHeight_.first != given) {
         const WindowDC dc(parent_);
         const auto selected = SelectScoped(dc, font);
@@ -120,21 +190,11 @@ void CellEditor::MoveTo(const RECT& rect, HFONT font, int padding) {
         GetTextMetricsW(dc, &metrics);
         fontHeight_ = {given, metrics.tmHeight};
     }
-    const int fontHeight = fontHeight_.second;
-    const int width = rect.right - rect.left - 1, room = rect.bottom - rect.top - 1;
-    // What the editor showed belongs to the cell it leaves, so it is drawn afresh instead of copied along.
-    const auto move = [](HWND editor, int x, int y, int cx, int cy, UINT flags = 0) {
-        SetWindowPos(editor, /*hWndInsertAfter=*/nullptr, x, y, cx, cy,
-                     flags | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    };
-    if (HasText()) {
-        const int height = std::min<int>(fontHeight, room), inset = std::min(padding, width / 8);
-        move(open_, rect.left + 1 + inset, rect.top + 1 + (room - height) / 2, width - 2 * inset, height);
-    } else {
-        constexpr int kListRows = 12;
-        move(list_, rect.left + 1, rect.top + 1, width, (kListRows + 2) * fontHeight);
-        move(list_, rect.left + 1, rect.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0, SWP_NOSIZE);
-    }
+    constexpr int kListRows = 12;
+    const int room = cell.bottom - cell.top - 1;
+    move(list_, cell.left + 1, cell.top + 1, cell.right - cell.left - 1,
+         (kListRows + 2) * fontHeight_.second);
+    move(list_, cell.left + 1, cell.top + 1 + (room - Height(ScreenRect(list_))) / 2, 0, 0, SWP_NOSIZE);
 }
 
 void CellEditor::Show(const BodyCell& cell) {
@@ -149,10 +209,38 @@ void CellEditor::Show(const BodyCell& cell) {
     }
     const bool readOnly = StyleOf(open_) & ES_READONLY;
     if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
-    if (WindowText(open_) != cell.Shown().text) SetWindowTextW(open_, cell.Shown().text.c_str());
+    // A read-only editor is to keep the text that is now coming.
+    unchanged_ = cell.Shown().text;
+    if (WindowText(open_) != unchanged_) {
+        if (open_ == textEdit_) ScrollTo(textEdit_, 0);
+        SetWindowTextW(open_, unchanged_.c_str());
+    }
     unchanged_ = WindowText(open_);
     const bool allSelected = SendMessageW(open_, EM_GETSEL, 0, 0) == MAKELONG(0, unchanged_.size());
     if (!allSelected) SendMessageW(open_, EM_SETSEL, 0, -1);
+}
+
+void CellEditor::KeepOneLine() {
+    if (!HasText()) return;
+    const std::wstring text = WindowText(open_);
+    if (StyleOf(open_) & ES_READONLY) {
+        if (text != unchanged_) SetWindowTextW(open_, unchanged_.c_str());
+        return;
+    }
+    const size_t first = text.find_first_of(kLineBreaksAndTabs);
+    if (first == text.npos) return;
+    const size_t end = text.find_last_of(kLineBreaksAndTabs) + 1;
+    const auto isBreak = [](wchar_t c) {
+        return std::wstring_view(kLineBreaksAndTabs).find(c) != std::wstring_view::npos;
+    };
+    DWORD caret = 0;
+    SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
+    caret -= std::count_if(text.begin(), text.begin() + std::min<size_t>(caret, text.size()), isBreak);
+    std::wstring kept = text.substr(first, end - first);
+    std::erase_if(kept, isBreak);
+    SendMessageW(open_, EM_SETSEL, first, end);
+    SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
+    SendMessageW(open_, EM_SETSEL, caret, caret);
 }
 
 std::optional<std::wstring> CellEditor::ChangedText() const {

@@ -11,18 +11,28 @@
 
 namespace kit {
 
+// Where an editor goes: its cell, and the line in it where the cell shows its text, in that text's font.
+struct EditorPlace {
+    RECT cell;
+    RECT line;
+    HFONT font;
+};
+
 class CellEditor {
 public:
     // The windows are made when first needed, and go with their parent.
     explicit CellEditor(HWND parent) : parent_(parent) {}
 
     // Shows the cell's value in the editor of its kind, and answers the window that is to take the keys.
-    HWND Open(const BodyCell& cell, const RECT& rect, HFONT font, int padding);
+    HWND Open(const BodyCell& cell, const EditorPlace& place);
     void Close();
     bool IsList(HWND window) const { return window == list_; }
-    void MoveTo(const RECT& rect, HFONT font, int padding);
+    void MoveTo(const EditorPlace& place);
     // Drops whatever was typed.
     void Show(const BodyCell& cell);
+    // After any change of the text, by whatever road: it keeps to one line, and a read-only cell's text
+    // stays as it was.
+    void KeepOneLine();
 
     std::optional<std::wstring> ChangedText() const;
     // The same once the input method has finished; from then on the text counts as unchanged.
@@ -34,15 +44,18 @@ public:
     int ListPosition() const;
 
 private:
-    HWND Make(const wchar_t* windowClass, DWORD style);
+    HWND Make(const wchar_t* windowClass, DWORD style, HWND parent);
     bool HasText() const { return open_ && open_ != list_; }
+    // The window that is moved, shown and hidden for an editor.
+    HWND Outer(HWND editor) const { return editor && editor == textEdit_ ? textView_ : editor; }
 
-    // The editor, the sides of its cell, and its font.
-    using Place = std::tuple<HWND, LONG, LONG, LONG, LONG, HFONT>;
+    // The editor, the sides of its cell and of its line, and its font.
+    using Place = std::tuple<HWND, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, HFONT>;
 
     HWND parent_;
     // An edit control keeps the alignment it was made with.
     HWND textEdit_ = nullptr;
+    HWND textView_ = nullptr;  // shows the part of the text editor's line around its caret
     HWND numberEdit_ = nullptr;
     HWND list_ = nullptr;
     HWND open_ = nullptr;

@@ -72,6 +72,12 @@ Lines SplitLines(std::wstring_view text, bool vertical) {
     return lines;
 }
 
+// Where the top of a font's cells stands for the first line, when the lines leave so much room spare.
+int FirstLineTop(const TEXTMETRICW& metrics, int height, int spare, layout::VerticalAlign align) {
+    using enum layout::VerticalAlign;
+    return -(metrics.tmHeight - height) / 2 + (align == Top ? 0 : align == Bottom ? spare : spare / 2);
+}
+
 // No more than most lines: those after them would not be seen.
 Lines Wrap(Widths& widths, const Lines& lines, int width, size_t most) {
     Lines wrapped;
@@ -133,6 +139,20 @@ void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const L
     }
 }
 
+int TextPainter::SmallestUnwrapped() const { return (height_ * kWrapPercent + 99) / 100; }
+
+TextPainter::Line TextPainter::LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
+    const Placement& shown = Place(dc, {rect.right - rect.left, rect.bottom - rect.top}, text, look);
+    const int height = shown.lines.size() > 1 ? std::max(shown.height, SmallestUnwrapped()) : shown.height;
+    const HFONT font = Font(height);
+    const auto selected = SelectScoped(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int top =
+        rect.top + FirstLineTop(metrics, height, rect.bottom - rect.top - height, look.verticalAlign);
+    return {font, {rect.left, top, rect.right, top + metrics.tmHeight}};
+}
+
 const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_view text, const Look& look) {
     // Edited values would add boxes without end.
     constexpr size_t kMostPlacements = 4096;
@@ -151,21 +171,17 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
         const size_t holds = std::max(room - height, 0) / pitch + 1;
         // One line more than the box holds tells that the text does not fit; at the smallest size the
         // box shows the lines that it holds.
-        Lines lines = look.wrap || height * 100 < height_ * kWrapPercent
-                          ? Wrap(widths, given, width, holds + 1)
-                          : given;
+        Lines lines =
+            look.wrap || height < SmallestUnwrapped() ? Wrap(widths, given, width, holds + 1) : given;
         if (height == kSmallestFont && lines.size() > holds) lines.resize(holds);
         const int spare = room - (std::ssize(lines) - 1) * pitch - height;
         const auto fits = [&](std::wstring_view line) { return widths.Fitting(line, width) == line.size(); };
         if (height > kSmallestFont && (spare < 0 || !std::ranges::all_of(lines, fits))) continue;
 
-        using enum layout::VerticalAlign;
         using enum layout::Align;
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
-        int y = -(metrics.tmHeight - height) / 2 + (look.verticalAlign == Top      ? 0
-                                                    : look.verticalAlign == Bottom ? spare
-                                                                                   : spare / 2);
+        int y = FirstLineTop(metrics, height, spare, look.verticalAlign);
         placement.height = height;
         for (const std::wstring_view line : lines) {
             const int rest = std::max(width - widths.Of(line), 0);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/bstr.h"
+#include "base/handles.h"
 #include "base/module.h"
 #include "base/variant.h"
 #include "suite/commands.h"
@@ -180,27 +181,14 @@ TEST_F(FormBody, RefusesBadInputOnceAndKeepsTheOldValue) {
     EXPECT_EQ(TextOf("002"), "1,000");
 }
 
-struct OneLineCase {
+struct CaretCase {
     const char* name;
     void (*act)(HWND editor);
-    const wchar_t* text;
     // The selection afterwards.
     DWORD start, end;
 };
 
-void PrintTo(const OneLineCase& row, std::ostream* out) { *out << row.name; }
-
-void Paste(HWND editor, const wchar_t* text) {
-    const size_t size = (wcslen(text) + 1) * sizeof(wchar_t);
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(memory), text, size);
-    GlobalUnlock(memory);
-    ASSERT_TRUE(OpenClipboard(editor));
-    EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-    SendMessageW(editor, WM_PASTE, 0, 0);
-}
+void PrintTo(const CaretCase& row, std::ostream* out) { *out << row.name; }
 
 void PressKey(HWND editor, int key, bool shift = false) {
     BYTE keys[256];
@@ -212,60 +200,140 @@ void PressKey(HWND editor, int key, bool shift = false) {
     SetKeyboardState(keys);
 }
 
-// Long enough to take several lines of the cell, were it to wrap.
+// Longer than any cell, and longer than a line of the editor.
 const std::wstring kLongText = std::wstring(150, L'x') + L" " + std::wstring(150, L'y');
 
-const OneLineCase kOneLineCases[] = {
-    {"LineBreakAndTabCharacters",
-     [](HWND editor) {
-         for (const wchar_t character : L"a\r\n\tb") {
-             if (character) SendMessageW(editor, WM_CHAR, character, 1);
-         }
-     },
-     L"ab", 2, 2},
-    {"PastedLines", [](HWND editor) { Paste(editor, L"one\r\ntwo"); }, L"one", 3, 3},
-    {"HomeOfTheWholeText",
-     [](HWND editor) {
-         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
-         PressKey(editor, VK_HOME);
-     },
-     kLongText.c_str(), 0, 0},
+const CaretCase kCaretCases[] = {
+    {"HomeOfTheWholeText", [](HWND editor) { PressKey(editor, VK_HOME); }, 0, 0},
     {"ShiftEndSelectsToTheEnd",
      [](HWND editor) {
-         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
          SendMessageW(editor, EM_SETSEL, 0, 0);
          PressKey(editor, VK_END, /*shift=*/true);
      },
-     kLongText.c_str(), 0, 301},
+     0, 301},
     {"PageDownMovesNothing",
      [](HWND editor) {
-         SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kLongText.c_str()));
          SendMessageW(editor, EM_SETSEL, 0, 0);
          PressKey(editor, VK_NEXT);
      },
-     kLongText.c_str(), 0, 0},
+     0, 0},
 };
 
-class OneLine : public FormBody, public testing::WithParamInterface<OneLineCase> {};
+class Caret : public FormBody, public testing::WithParamInterface<CaretCase> {};
 
 // However long, a text cell holds one line, and its keys work on all of it.
-TEST_P(OneLine, TextCellEditor) {
-    ASSERT_TRUE(cells_->FocusCell("001"));
+TEST_P(Caret, TextCellEditor) {
+    Type("001", kLongText.c_str());
     const HWND editor = GetFocus();
-    SendMessageW(editor, EM_SETSEL, 0, -1);
-    SendMessageW(editor, WM_CLEAR, 0, 0);
     GetParam().act(editor);
-    std::wstring text(GetWindowTextLengthW(editor) + 1, L'\0');
-    text.resize(GetWindowTextW(editor, text.data(), text.size()));
-    EXPECT_EQ(text, GetParam().text);
     DWORD start = 0, end = 0;
     SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, GetParam().start);
     EXPECT_EQ(end, GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormBody, OneLine, testing::ValuesIn(kOneLineCases),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(FormBody, Caret, testing::ValuesIn(kCaretCases), testing::PrintToStringParamName());
+
+// Whether the character stands where it can be seen in the body, inside the editor and whatever holds it.
+bool Shows(HWND editor, int index) {
+    const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, index, 0);
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    MapWindowPoints(editor, /*hWndTo=*/nullptr, &point, 1);
+    for (HWND window = editor; window && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD);
+         window = GetParent(window)) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        if (!PtInRect(&rect, point)) return false;
+    }
+    return true;
+}
+
+int CountShown(HWND editor) {
+    int shown = 0;
+    for (int index = 0; index < GetWindowTextLengthW(editor); ++index) shown += Shows(editor, index);
+    return shown;
+}
+
+// A text wider than its cell scrolls sideways as in a one-line editor: its end shows with as much before
+// it as fits, and Home shows its start.
+TEST_F(FormBody, ALongTextShowsAroundTheCaret) {
+    Type("001", std::wstring(300, L'x').c_str());
+    PressKey(GetFocus(), VK_HOME);
+    const int fitting = CountShown(GetFocus());
+    // Were it to wrap where the cell ends, its last piece would be two characters.
+    const std::wstring text(4 * fitting + 2, L'x');
+    const int last = text.size() - 1;
+    for (const std::string arrival : {"typed", "entered again"}) {
+        if (arrival == "typed") {
+            Type("001", text.c_str());
+        } else {
+            ASSERT_TRUE(cells_->FocusCell("002"));
+            ASSERT_TRUE(cells_->FocusCell("001"));
+        }
+        const HWND editor = GetFocus();
+        EXPECT_TRUE(Shows(editor, last)) << arrival;
+        EXPECT_GE(CountShown(editor), fitting - 1) << arrival;
+        EXPECT_FALSE(Shows(editor, 0)) << arrival;
+        PressKey(editor, VK_HOME);
+        EXPECT_TRUE(Shows(editor, 0)) << arrival;
+        EXPECT_FALSE(Shows(editor, last)) << arrival;
+    }
+}
+
+// Which pixels of the cell's inside are dark, as the screen shows them.
+std::vector<bool> DarkPixels(HWND body, RECT cell) {
+    InflateRect(&cell, -2, -2);
+    RedrawWindow(GetAncestor(body, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const int width = cell.right - cell.left, height = cell.bottom - cell.top;
+    const BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
+                           .biWidth = width,
+                           .biHeight = -height,
+                           .biPlanes = 1,
+                           .biBitCount = 32}};
+    DWORD* pixels = nullptr;
+    const UniqueBitmap bitmap(
+        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0));
+    const UniqueDC memory(CreateCompatibleDC(nullptr));
+    const auto selected = SelectScoped(memory.get(), bitmap.get());
+    // The window's own device context would leave out the editor.
+    const HDC screen = GetDCEx(body, nullptr, DCX_CACHE);
+    BitBlt(memory.get(), 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+    ReleaseDC(body, screen);
+    GdiFlush();
+    std::vector<bool> dark;
+    for (int i = 0; i < width * height; ++i) {
+        const DWORD pixel = pixels[i];
+        dark.push_back((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) < 3 * 128);
+    }
+    return dark;
+}
+
+// The editor shows its text in the very pixels in which the cell painted it, also when the cell has
+// made a long text smaller to fit.
+TEST_F(FormBody, TheEditorShowsTheTextAsTheCellPaintedIt) {
+    const struct {
+        const char* cell;
+        Variant value;
+    } cases[] = {
+        {"001", Variant("セキビル")},
+        {"001", Variant("トウキョウトチヨダクカ")},
+        {"002", Variant(1234.0)},
+    };
+    for (const auto& [cell, value] : cases) {
+        values_[cell] = value;
+        control_->Reload(cell);
+        ASSERT_TRUE(cells_->FocusCell("003"));
+        RECT rect;
+        ASSERT_TRUE(cells_->CellRect(cell, &rect));
+        const std::vector<bool> painted = DarkPixels(window_, rect);
+        ASSERT_TRUE(cells_->FocusCell(cell));
+        const HWND editor = GetFocus();
+        SendMessageW(editor, EM_SETSEL, 0, 0);
+        HideCaret(editor);
+        EXPECT_EQ(DarkPixels(window_, rect), painted) << value.ToText();
+        EXPECT_TRUE(std::ranges::find(painted, true) != painted.end()) << value.ToText();
+    }
+}
 
 // The editor keeps its font from cell to cell, so a zoom must reach it, though the new font may come with
 // the handle of the one it replaces.

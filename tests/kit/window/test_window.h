@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "base/variant.h"
 #include "host/kit/window/event_args.h"
@@ -122,7 +123,10 @@ public:
     int __stdcall OnOK() override { return Note("ok") && acceptsOk; }
     int __stdcall OnKitControlEvent(INPKitEventArgs* control, int, VARIANT* value,
                                     INPKitCell* cell) override {
-        if (cell) cell->SetEnabled(1);
+        if (cell) {
+            cell->SetEnabled(1);
+            cell->SetReadOnly(readOnly.contains(kit::NameOf(control)));
+        }
         return SUCCEEDED(values[kit::NameOf(control)].CopyTo(value));
     }
     int __stdcall OnKitValueChanging(INPKitEventArgs* control, VARIANT* value, INPKitEventArgs*,
@@ -174,6 +178,7 @@ public:
     int takenKey = 0;
     std::vector<std::string> log;
     std::map<std::string, Variant> values;
+    std::set<std::string> readOnly;
     std::map<std::string, std::function<void()>> on;  // runs when that line is noted
     const ComPtr<kit::WindowForm> form = MakeCom<kit::WindowForm>();
 
