@@ -142,9 +142,11 @@ stop_wine() {
 # While others go on with the prefix, the desktop's explorer that our programs started on our screen stays;
 # when the screen goes, it would tell our standard error that the connection broke. So it ends first.
 end_own_desktop() {
-    local process
+    local process words
+    # Each test ends here, so the command lines are read without starting a program for each process.
     for process in /proc/[0-9]*; do
-        [[ $(tr '\0' ' ' <"$process/cmdline") == 'C:\windows\system32\explorer.exe /desktop'* ]] || continue
+        mapfile -d '' words <"$process/cmdline" || continue
+        [[ "${words[*]}" == 'C:\windows\system32\explorer.exe /desktop'* ]] || continue
         tr '\0' '\n' <"$process/environ" | grep -qxF "DISPLAY=$DISPLAY" || continue
         tr '\0' '\n' <"$process/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         kill -KILL "${process#/proc/}" || true
