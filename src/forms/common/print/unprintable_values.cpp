@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "forms/common/form_book.h"
 #include "forms/common/form_tables.h"
@@ -9,12 +10,12 @@
 
 namespace {
 
-// A value that is empty, or that a cell of its kind could have given.
-bool IsOfItsKind(const Variant& value, const ItemValueInfo& info) {
-    if (value.vt == VT_EMPTY || value.vt == VT_NULL || value.ToText().empty()) return true;
+// A value that is empty, or that a cell of its kind could have given. The text is the value's.
+bool IsOfItsKind(const Variant& value, const std::string& text, const ItemValueInfo& info) {
+    if (value.vt == VT_EMPTY || value.vt == VT_NULL || text.empty()) return true;
     const bool number = info.valueType == CellValueType::Number || info.inputMode == InputMode::Check;
     const bool choice = info.valueType == CellValueType::Text && info.listId != 0;
-    if (!number && !choice) return std::ssize(value.ToText()) <= info.textLimit;
+    if (!number && !choice) return std::ssize(text) <= info.textLimit;
     Variant converted;
     return SUCCEEDED(
         VariantChangeType(&converted, const_cast<Variant*>(&value), /*wFlags=*/0, number ? VT_R8 : VT_I4));
@@ -52,15 +53,16 @@ std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZ
         ItemValueInfo info;
         // What cannot be read at all the print itself tells.
         if (!book.GetValue(item, /*index=*/0, &value, &info)) continue;
-        bool asItIs = IsOfItsKind(value, info);
-        if (asItIs && info.valueType == CellValueType::Number && !value.ToText().empty())
+        std::string text = value.ToText();
+        bool asItIs = IsOfItsKind(value, text, info);
+        if (asItIs && info.valueType == CellValueType::Number && !text.empty())
             asItIs = !MisprintingFormat(form, item, value.ToDouble());
         if (asItIs && printBook) {
             Variant printed;
             ItemValueInfo printedInfo;
             asItIs = printBook->GetValue(item, /*index=*/0, &printed, &printedInfo);
         }
-        if (!asItIs) found.push_back({item, value.ToText()});
+        if (!asItIs) found.push_back({item, std::move(text)});
     }
     return found;
 }
