@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -72,6 +73,19 @@ BOOL WINAPI ListNoPrinters(DWORD, char*, DWORD, BYTE*, DWORD, DWORD* needed, DWO
     return TRUE;
 }
 
+std::string heldLibrary;
+std::vector<StringRange> heldStrings;
+
+int WINAPI LoadHeldString(HINSTANCE module, UINT id, wchar_t* buffer, int size) {
+    const auto holds = [id](const StringRange& range) { return id >= range.first && id <= range.last; };
+    if (!module || module != GetModuleHandleA(heldLibrary.c_str()) || std::ranges::any_of(heldStrings, holds))
+        return LoadStringW(module, id, buffer, size);
+    ++faultsMet;
+    // Asked for no characters, the caller gets a pointer in place of a text.
+    if (buffer && size > 0) *buffer = L'\0';
+    return 0;
+}
+
 }  // namespace
 
 std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement) {
@@ -90,3 +104,11 @@ Fault NoLibrary(const char* fileName) { return ReplaceImport("LoadLibraryA", Loa
 Fault NoSetting(const char* name) { return ReplaceImport("RegQueryValueExA", QueryOtherValue, name); }
 
 Fault NoPrinters() { return ReplaceImport("EnumPrintersA", ListNoPrinters); }
+
+Fault LibraryHoldingOnly(const char* fileName, std::vector<StringRange> strings) {
+    return [=] {
+        heldLibrary = fileName;
+        heldStrings = strings;
+        return ReplaceImport("LoadStringW", LoadHeldString)();
+    };
+}

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "base/com_ptr.h"
 
@@ -49,3 +50,10 @@ template <class Interface, class Result, class... Arguments>
 Fault Failing(const CLSID& clsid, Result (__stdcall Interface::*operation)(Arguments...)) {
     return Failing(clsid, Interface::kIid, operation);
 }
+
+// Another application's resource library: once loaded, it gives the add-in only these of its strings.
+struct StringRange {
+    UINT first;
+    UINT last;
+};
+Fault LibraryHoldingOnly(const char* fileName, std::vector<StringRange> strings);

@@ -1,9 +1,10 @@
 // The print and preview commands of a CShohiZeiTodokedeN.
 #include <algorithm>
 
+#include "base/module.h"
 #include "family/book/book_values.h"
-#include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/message_strings.h"
 #include "forms/common/form_window.h"
 #include "forms/common/print/form_print.h"
 #include "forms/common/print/unprintable_values.h"
@@ -105,7 +106,7 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
     }
     ShowMessageWithCaption(
         MessageKind::Warning,
-        Substitute(LoadModuleString(GetResourceInstance(), CommonString::UnprintableValues), {named}));
+        Substitute(LoadModuleString(ModuleInstance(), MessageString::UnprintableValues), {named}));
     if (first) FocusControl(*first);
     return false;
 }

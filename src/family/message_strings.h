@@ -1,0 +1,16 @@
+// The messages of the add-in's own string table.
+#pragma once
+
+namespace MessageString {
+enum : int {
+    NotSaved = 330,  // takes the title
+    WriteRefused = 331,
+    UsageRecordNotWritten = 340,
+    PrintNoteNotWritten = 341,
+    PersonalNumberUnreadable = 350,
+    UnsignedNumber = 360,
+    UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
+    EntryNotStored = 362,
+    UnprintableValues = 363,  // takes a line for each cell, with its name and value
+};
+}  // namespace MessageString
