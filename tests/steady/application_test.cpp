@@ -1,5 +1,5 @@
 // The add-in as an application other than the reference host runs it: the application's resource library
-// holds only the strings that the add-in takes from it.
+// holds only the strings that the add-in takes from it, and the application computes items.
 #include <gmock/gmock.h>
 
 #include "suite/company_services.h"
@@ -66,5 +66,37 @@ TEST_P(OwnTexts, AreShownWhereTheHostsLibraryHoldsOnlyTheStringsThatTheAddInTake
 }
 
 INSTANTIATE_TEST_SUITE_P(AddIn, OwnTexts, testing::ValuesIn(kOwnTexts), testing::PrintToStringParamName());
+
+// 8434 is a ratio that an application may compute, and 8400 a year that the user types.
+TEST(ComputedItems, AreNotToldToBeTypedAgainBeforeAPrint) {
+    constexpr char kTypeAgain[] = "欄を入力し直してから";
+    constexpr char kCannotType[] = "ここでは入力できません";
+    const struct {
+        ItemState state;
+        bool typable;
+    } kCases[] = {{ItemState::Computed, false}, {ItemState::Disabled, false}, {ItemState::Overwritten, true}};
+    for (const auto& [state, typable] : kCases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        const auto messages =
+            MessagesOfSteps(ItemInState(kForm10_3Store, 8434, state),
+                            {"set 8400 -29", "set 8434 -50.5", "open 10_3", "print page.pdf"});
+        const auto named = std::ranges::find_if(messages, [](const std::string& message) {
+            return message.find("欄035：-50.5") != std::string::npos;
+        });
+        ASSERT_NE(named, messages.end());
+        const std::string& message = *named;
+        const auto typeAgain = message.find(kTypeAgain);
+        ASSERT_NE(typeAgain, std::string::npos);
+        EXPECT_GT(message.find("欄001：-29"), typeAgain);
+        const auto cannotType = message.find(kCannotType);
+        if (typable) {
+            EXPECT_EQ(cannotType, std::string::npos);
+        } else {
+            ASSERT_NE(cannotType, std::string::npos);
+            EXPECT_LT(message.find("欄001：-29"), cannotType);
+            EXPECT_GT(message.find("欄035：-50.5"), cannotType);
+        }
+    }
+}
 
 }  // namespace

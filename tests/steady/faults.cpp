@@ -86,6 +86,33 @@ int WINAPI LoadHeldString(HINSTANCE module, UINT id, wchar_t* buffer, int size) 
     return 0;
 }
 
+using ValueReading = int(__stdcall*)(ITodokedeDataStore*, const ItemKey*, VARIANT*, StoreItemInfo*);
+using InfoReading = int(__stdcall*)(ITodokedeDataStore*, const ItemKey*, StoreItemInfo*);
+
+struct StatedItem {
+    int item;
+    ItemState state;
+    ValueReading readValue;
+    InfoReading readInfo;
+} stated;
+
+int StateOf(int read, const ItemKey* key, StoreItemInfo* info) {
+    if (read && key && info && key->item == stated.item) {
+        ++faultsMet;
+        info->state = stated.state;
+    }
+    return read;
+}
+
+int __stdcall ReadValueInState(ITodokedeDataStore* store, const ItemKey* key, VARIANT* value,
+                               StoreItemInfo* info) {
+    return StateOf(stated.readValue(store, key, value, info), key, info);
+}
+
+int __stdcall ReadInfoInState(ITodokedeDataStore* store, const ItemKey* key, StoreItemInfo* info) {
+    return StateOf(stated.readInfo(store, key, info), key, info);
+}
+
 }  // namespace
 
 std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement) {
@@ -110,5 +137,18 @@ Fault LibraryHoldingOnly(const char* fileName, std::vector<StringRange> strings)
         heldLibrary = fileName;
         heldStrings = strings;
         return ReplaceImport("LoadStringW", LoadHeldString)();
+    };
+}
+
+Fault ItemInState(const IID& store, int item, ItemState state) {
+    return [=]() -> std::shared_ptr<void> {
+        const auto object = CreateComObject<ITodokedeDataStore>(kDataStoreClass, CLSCTX_INPROC_SERVER, store);
+        const auto values = ReplaceFunction(VirtualSlot(object.Get(), &ITodokedeDataStore::GetValue),
+                                            reinterpret_cast<void*>(ReadValueInState));
+        const auto infos = ReplaceFunction(VirtualSlot(object.Get(), &ITodokedeDataStore::GetItemInfo),
+                                           reinterpret_cast<void*>(ReadInfoInState));
+        stated = {item, state, reinterpret_cast<ValueReading>(values.get()),
+                  reinterpret_cast<InfoReading>(infos.get())};
+        return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(values, infos);
     };
 }

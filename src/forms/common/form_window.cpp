@@ -222,7 +222,7 @@ void CShohiZeiTodokedeN::AdjustItemValueInfo(int item, ItemValueInfo& info) {
 std::optional<std::string> CShohiZeiTodokedeN::RefusalOf(int item, const Variant& value) {
     if (value.IsEmpty()) return std::nullopt;
     const double number = value.ToDouble();
-    const PrintedNumber* format = MisprintingFormat(form_, item, number);
+    const PrintedNumber* format = MisprintingFormat(form_, item, number, Exactness::Whole);
     if (!format) return std::nullopt;
     if (number < 0 && !(format->flags & NumberFormat::MinusSign))
         return LoadModuleString(ModuleInstance(), MessageString::UnsignedNumber);
