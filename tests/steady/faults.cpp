@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -72,6 +73,46 @@ BOOL WINAPI ListNoPrinters(DWORD, char*, DWORD, BYTE*, DWORD, DWORD* needed, DWO
     return TRUE;
 }
 
+std::string heldLibrary;
+std::vector<StringRange> heldStrings;
+
+int WINAPI LoadHeldString(HINSTANCE module, UINT id, wchar_t* buffer, int size) {
+    const auto holds = [id](const StringRange& range) { return id >= range.first && id <= range.last; };
+    if (!module || module != GetModuleHandleA(heldLibrary.c_str()) || std::ranges::any_of(heldStrings, holds))
+        return LoadStringW(module, id, buffer, size);
+    ++faultsMet;
+    // Asked for no characters, the caller gets a pointer in place of a text.
+    if (buffer && size > 0) *buffer = L'\0';
+    return 0;
+}
+
+using ValueReading = int(__stdcall*)(ITodokedeDataStore*, const ItemKey*, VARIANT*, StoreItemInfo*);
+using InfoReading = int(__stdcall*)(ITodokedeDataStore*, const ItemKey*, StoreItemInfo*);
+
+struct StatedItem {
+    int item;
+    ItemState state;
+    ValueReading readValue;
+    InfoReading readInfo;
+} stated;
+
+int StateOf(int read, const ItemKey* key, StoreItemInfo* info) {
+    if (read && key && info && key->item == stated.item) {
+        ++faultsMet;
+        info->state = stated.state;
+    }
+    return read;
+}
+
+int __stdcall ReadValueInState(ITodokedeDataStore* store, const ItemKey* key, VARIANT* value,
+                               StoreItemInfo* info) {
+    return StateOf(stated.readValue(store, key, value, info), key, info);
+}
+
+int __stdcall ReadInfoInState(ITodokedeDataStore* store, const ItemKey* key, StoreItemInfo* info) {
+    return StateOf(stated.readInfo(store, key, info), key, info);
+}
+
 }  // namespace
 
 std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement) {
@@ -90,3 +131,24 @@ Fault NoLibrary(const char* fileName) { return ReplaceImport("LoadLibraryA", Loa
 Fault NoSetting(const char* name) { return ReplaceImport("RegQueryValueExA", QueryOtherValue, name); }
 
 Fault NoPrinters() { return ReplaceImport("EnumPrintersA", ListNoPrinters); }
+
+Fault LibraryHoldingOnly(const char* fileName, std::vector<StringRange> strings) {
+    return [=] {
+        heldLibrary = fileName;
+        heldStrings = strings;
+        return ReplaceImport("LoadStringW", LoadHeldString)();
+    };
+}
+
+Fault ItemInState(const IID& store, int item, ItemState state) {
+    return [=]() -> std::shared_ptr<void> {
+        const auto object = CreateComObject<ITodokedeDataStore>(kDataStoreClass, CLSCTX_INPROC_SERVER, store);
+        const auto values = ReplaceFunction(VirtualSlot(object.Get(), &ITodokedeDataStore::GetValue),
+                                            reinterpret_cast<void*>(ReadValueInState));
+        const auto infos = ReplaceFunction(VirtualSlot(object.Get(), &ITodokedeDataStore::GetItemInfo),
+                                           reinterpret_cast<void*>(ReadInfoInState));
+        stated = {item, state, reinterpret_cast<ValueReading>(values.get()),
+                  reinterpret_cast<InfoReading>(infos.get())};
+        return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(values, infos);
+    };
+}

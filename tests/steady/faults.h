@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "base/com_ptr.h"
+#include "suite/data_store.h"
 
 // Puts a fault in place. It lasts as long as the result.
 using Fault = std::function<std::shared_ptr<void>()>;
@@ -29,19 +31,25 @@ Result __stdcall FailingOperation(IUnknown*, Arguments...) {
     return Result();
 }
 
-// The operation fails in every object of the class, those that exist already too.
+// Where the table of the object's class, which all its objects share, holds the operation.
 template <class Interface, class Result, class... Arguments>
-Fault Failing(const CLSID& clsid, const IID& iid, Result (__stdcall Interface::*operation)(Arguments...)) {
+void** VirtualSlot(Interface* object, Result (__stdcall Interface::*operation)(Arguments...)) {
     // How GCC represents a pointer to a virtual function.
     struct VirtualFunction {
         size_t offsetPlusOne;
         ptrdiff_t adjustment;
     };
-    const size_t slot = std::bit_cast<VirtualFunction>(operation).offsetPlusOne / sizeof(void*);
+    void** const table = *reinterpret_cast<void***>(object);
+    return table + std::bit_cast<VirtualFunction>(operation).offsetPlusOne / sizeof(void*);
+}
+
+// The operation fails in every object of the class, those that exist already too.
+template <class Interface, class Result, class... Arguments>
+Fault Failing(const CLSID& clsid, const IID& iid, Result (__stdcall Interface::*operation)(Arguments...)) {
     return [=] {
         const auto object = CreateComObject<Interface>(clsid, CLSCTX_INPROC_SERVER, iid);
-        void** const table = *reinterpret_cast<void***>(object.Get());
-        return ReplaceFunction(table + slot, reinterpret_cast<void*>(FailingOperation<Result, Arguments...>));
+        return ReplaceFunction(VirtualSlot(object.Get(), operation),
+                               reinterpret_cast<void*>(FailingOperation<Result, Arguments...>));
     };
 }
 
@@ -49,3 +57,13 @@ template <class Interface, class Result, class... Arguments>
 Fault Failing(const CLSID& clsid, Result (__stdcall Interface::*operation)(Arguments...)) {
     return Failing(clsid, Interface::kIid, operation);
 }
+
+// Another application's resource library: once loaded, it gives the add-in only these of its strings.
+struct StringRange {
+    UINT first;
+    UINT last;
+};
+Fault LibraryHoldingOnly(const char* fileName, std::vector<StringRange> strings);
+
+// The stores of one form give the item in this state, as an application gives an item that it computes.
+Fault ItemInState(const IID& store, int item, ItemState state);

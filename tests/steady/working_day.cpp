@@ -71,6 +71,11 @@ public:
         frame_.RunMessageLoop();
     }
 
+    void Play(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) actions_.push_back(Step(line));
+        frame_.RunMessageLoop();
+    }
+
     bool opened = false;
     bool previewed = false;
 
@@ -82,8 +87,8 @@ private:
         action();
     }
 
-    app::Player::Action Step(const char* line) {
-        return [this, line] {
+    app::Player::Action Step(std::string line) {
+        return [this, line = std::move(line)] {
             app::StepWords words(ToWide(line));
             try {
                 app::PlayStep(stage_, words);
@@ -145,4 +150,18 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset) {
     result.unloadable =
         FindExport<HRESULT __stdcall()>(GetModuleHandleA("KvVelnir.dll"), "DllCanUnloadNow")() == S_OK;
     return result;
+}
+
+std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<std::string>& steps) {
+    const TempFolder folder;
+    const auto company = CreateComObject<ICompany>(kCompanyClass);
+    EXPECT_EQ(company->Open(ToWide(folder / "data")), "");
+    const auto monitor = MakeCom<Monitor>(folder / "page.pdf");
+    const MonitorRegistration registration(*monitor);
+    MessageBoxes boxes;
+    boxes.answer = IDYES;
+
+    const auto failing = fault ? fault() : nullptr;
+    Day(*company).Play(steps);
+    return boxes.texts;
 }

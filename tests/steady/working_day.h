@@ -19,3 +19,7 @@ struct DayResult {
 };
 
 DayResult WorkThroughDay(const Fault& fault, Onset onset);
+
+// Plays the steps of a replay in the sample corporation with the fault in place from the start, and answers
+// every question Yes. What the message boxes said.
+std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<std::string>& steps);

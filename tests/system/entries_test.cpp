@@ -168,7 +168,7 @@ TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
                 const bool fits = FormatPrintNumber(value, text, run->format.digits, run->format.decimals,
                                                     run->format.flags);
                 const bool asTyped = fits && ParseNumberText(text) == value;
-                EXPECT_EQ(MisprintingFormat(form, item, value) != nullptr, !asTyped)
+                EXPECT_EQ(MisprintingFormat(form, item, value, Exactness::Whole) != nullptr, !asTyped)
                     << value << " prints as " << text;
                 if (asTyped) continue;
                 refusing.insert(Format("%s %d", form.number, item));

@@ -1,6 +1,10 @@
 // From the print command to the page, on form 10_3.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
 #include "base/bstr.h"
 #include "base/win32.h"
 #include "host/services/store/store_file.h"
@@ -13,8 +17,10 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -229,6 +235,8 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
     } kCases[] = {
         // A ratio and a year, which print without their signs.
         {"10_3", {{8434, -50.5}, {8400, -29.0}}, {"欄001：-29", "欄035：-50.5"}},
+        // More integer digits than the boxes hold.
+        {"10_3", {{8434, 12345.6}, {8444, 123456789012345.0}}, {"欄035：12345.6", "欄045：123456789012345"}},
         {"1", {{4030, -5.0}}, {"欄031：-5"}},
         // Texts where numbers and a choice belong, which print blank.
         {"1", {{4000, "abc"}, {4050, "千円"}, {4057, "abc"}}, {"欄001：abc", "欄051：千円", "欄058：abc"}},
@@ -270,6 +278,54 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
         for (const auto& [item, value] : stored)
             EXPECT_EQ(run.After("shown").Items()[item], services::TextOf(value)) << item;
     }
+}
+
+// An application may store a ratio or an amount as it computed them: their boxes round them, as the page's
+// formats say.
+TEST(Paper, AStoredNumberWithMoreDecimalsThanItsBoxTakesPrintsAsTheBoxRoundsIt) {
+    const TestCompany company;
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_10_3.dat"),
+                         {{8434, 33.3333}, {8432, 1234.5}, {8420, 3.75}});
+    const Reports run = company.Play("answer yes\n open 10_3\n print page.pdf");
+    EXPECT_THAT(run.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
+    EXPECT_THAT(run.Texts("template"), SizeIs(1));
+    EXPECT_THAT(run.Fields()[2390], EndsWith(" 33.3"));
+    EXPECT_THAT(run.Fields()[2139], EndsWith(" 1,234"));
+    EXPECT_EQ(run.Fields()[2138], " 3");
+    EXPECT_THAT(company.Page("page.pdf").Values(), HasSubstr("33.3"));
+}
+
+// Every text item of the page holds a text too long for it, more than a message box can name.
+TEST(Paper, AStopThatNamesMoreCellsThanTheMessageHoldsSaysHowManyMoreThereAre) {
+    std::string longText;
+    for (int i = 0; i < 150; ++i) longText += "長";
+    services::Values stored;
+    for (const auto& [first, last] : {std::pair{8403, 8417}, {8428, 8431}, {8435, 8437}, {8445, 8450}}) {
+        for (int item = first; item <= last; ++item) stored[item] = longText;
+    }
+    const TestCompany company;
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_10_3.dat"), stored);
+    const auto messages = company.Play("answer yes\n open 10_3\n print page.pdf").Texts("message");
+    const auto stop = std::ranges::find_if(
+        messages, [](const std::string& message) { return message.find("印刷できません") != message.npos; });
+    ASSERT_NE(stop, messages.end());
+    EXPECT_LE(stop->size(), 1023u);
+
+    std::istringstream lines(*stop);
+    int named = 0;
+    std::string last;
+    for (std::string line; std::getline(lines, line); last = line) {
+        // Each cell's line is whole.
+        if (line.find("：") == line.npos) continue;
+        EXPECT_THAT(line, EndsWith(longText.substr(0, 40) + "…"));
+        ++named;
+    }
+    int more = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "ほかに%d欄あります。", &more), 1) << last;
+    EXPECT_GT(named, 10);
+    EXPECT_EQ(named + more, std::ssize(stored));
 }
 
 TEST(Paper, AnUnwritableTargetGivesAMessageAndNoRecord) {

@@ -64,6 +64,13 @@ bool ItemDefinition::Admits(const Value& value) const {
     return false;
 }
 
+Value ItemDefinition::CutToDecimals(const Value& value) const {
+    const auto* number = std::get_if<double>(&value);
+    if (!number) return value;
+    const double scale = kind == ItemKind::Decimal ? 10 : 1;
+    return std::trunc(*number * scale) / scale + 0.0;  // the sum turns minus zero into zero
+}
+
 std::string ItemDefinition::Refusal(const std::optional<Value>& converted) const {
     const bool number = kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
     if (number && !converted) return "数値を入力してください。";

@@ -26,6 +26,9 @@ struct ItemDefinition {
     std::optional<Value> Convert(const Value& value) const;
     // Whether a converted value is one that the item's cell could have given.
     bool Admits(const Value& value) const;
+    // A converted number cut to the decimals that the item takes, as its box on paper cuts it; any other
+    // value as it is.
+    Value CutToDecimals(const Value& value) const;
     // For the user: why a value is not taken, given what Convert made of it.
     std::string Refusal(const std::optional<Value>& converted) const;
 };

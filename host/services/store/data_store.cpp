@@ -70,7 +70,8 @@ int DataStore::GetValue(const ItemKey* key, VARIANT* value, StoreItemInfo* info)
         // A file of an older release may hold what the item no longer takes, such as a text longer than its
         // box takes at 6 pt. The window shows it, and the add-in names it instead of printing it.
         std::optional<Value> printed = held;
-        const std::string refusal = mode_ == AccessMode::Print ? Judge(key->item, printed) : std::string();
+        const std::string refusal =
+            mode_ == AccessMode::Print ? Judge(key->item, printed, /*forPage=*/true) : std::string();
         if (!refusal.empty()) {
             error_ = refusal;
             return false;
@@ -181,11 +182,12 @@ std::string DataStore::Write(int item, const Value& value) {
     return refusal;
 }
 
-std::string DataStore::Judge(int item, std::optional<Value>& value) const {
+std::string DataStore::Judge(int item, std::optional<Value>& value, bool forPage) const {
     if (value == Value("")) value.reset();
     if (!value) return {};
     const ItemDefinition& definition = *form_.Find(item);
     value = definition.Convert(*value);
+    if (value && forPage) value = definition.CutToDecimals(*value);
     return value && definition.Admits(*value) ? std::string() : definition.Refusal(value);
 }
 

@@ -43,8 +43,9 @@ private:
     bool CanWrite(const ItemKey* key) const { return CanRead(key) && mode_ == AccessMode::Edit; }
     // Empty when the value was stored, else why it was not.
     std::string Write(int item, const Value& value);
-    // Empty when the item takes the value, which is then in the type of the item's kind; else why not.
-    std::string Judge(int item, std::optional<Value>& value) const;
+    // Empty when the item takes the value, which is then in the type of the item's kind; else why not. For a
+    // page a number may have more decimals than the item takes: its box cuts them.
+    std::string Judge(int item, std::optional<Value>& value, bool forPage = false) const;
 
     const FormDefinition& form_;
     AccessMode mode_ = AccessMode::Edit;

@@ -6,6 +6,7 @@
 #include "base/handles.h"
 #include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/message_strings.h"
 #include "family/window/family_traits.h"
 #include "suite/commands.h"
 #include "uikit/native/drawing.h"
@@ -121,7 +122,8 @@ bool CKorvashWindowBase::InitializeInner() {
 }
 
 void CKorvashWindowBase::RecordScreenUsage(int formCode) {
-    if (!LogScreenUsage(formCode)) ShowMessageById(MessageKind::Warning, CommonString::UsageRecordNotWritten);
+    if (!LogScreenUsage(formCode))
+        ShowMessageById(MessageKind::Warning, MessageString::UsageRecordNotWritten, ModuleInstance());
 }
 
 ComPtr<INPCommonSettings> CKorvashWindowBase::CreateCommonSettings() {

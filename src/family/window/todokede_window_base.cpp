@@ -8,6 +8,7 @@
 #include "family/book/book_values.h"
 #include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/message_strings.h"
 #include "suite/commands.h"
 #include "uikit/native/menu_utils.h"
 #include "uikit/window/kit_queries.h"
@@ -105,11 +106,10 @@ void CKorvashTodokedeWindowBase::TellIfNotSaved() {
     int code = 0;
     Bstr reason;
     if (!book_->TakeLastError(&code, reason.Put())) return;
-    const NCResource& strings = *GetResourceObject();
     const std::string why = code == static_cast<int>(BookError::WriteRefused)
-                                ? strings.LoadString(CommonString::WriteRefused)
+                                ? LoadModuleString(ModuleInstance(), MessageString::WriteRefused)
                                 : reason.Text();
-    std::string text = Substitute(strings.LoadString(CommonString::NotSaved), {FormTitle()});
+    std::string text = Substitute(LoadModuleString(ModuleInstance(), MessageString::NotSaved), {FormTitle()});
     if (!why.empty()) text += "\n\n" + why;
     ShowMessageWithCaption(MessageKind::Error, text);
 }
@@ -167,7 +167,7 @@ bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& v
         int code = 0;
         if (book_->TakeLastError(&code, reason.Put())) refusal = reason.Text();
         if (refusal.value_or("").empty())
-            refusal = LoadModuleString(GetResourceInstance(), CommonString::EntryNotStored);
+            refusal = LoadModuleString(ModuleInstance(), MessageString::EntryNotStored);
     }
     TellRefusalLater(std::move(*refusal));
     return false;
@@ -285,7 +285,7 @@ bool CKorvashTodokedeWindowBase::CanReadMyNumber() {
     std::string reason = number.Text();
     // The host's reason is shown, but never a text that could be the number itself.
     if (reason.find_first_not_of("0123456789 ") == reason.npos) reason.clear();
-    const std::string stopped = GetResourceObject()->LoadString(CommonString::PersonalNumberUnreadable);
+    const std::string stopped = LoadModuleString(ModuleInstance(), MessageString::PersonalNumberUnreadable);
     ShowMessageWithCaption(MessageKind::Warning, reason.empty() ? stopped : reason + "\n\n" + stopped);
     return false;
 }
@@ -309,6 +309,6 @@ void CKorvashTodokedeWindowBase::RecordMyNumberPrinted(const char* formLabel, bo
     writer->SetDataSet(CurrentDataSetId());
     // The note is the only record that a personal number went to paper.
     if (!writer->WriteNote(kPrintedFormNote, formLabel, carried ? "個人番号の記載あり" : "")) {
-        ShowMessageById(MessageKind::Warning, CommonString::PrintNoteNotWritten);
+        ShowMessageById(MessageKind::Warning, MessageString::PrintNoteNotWritten, ModuleInstance());
     }
 }

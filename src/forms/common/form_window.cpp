@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/bstr.h"
-#include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/message_strings.h"
 #include "family/window/korvash_sub_form_color_manager.h"
 #include "forms/common/form_book.h"
 #include "forms/common/form_tables.h"
@@ -222,12 +222,11 @@ void CShohiZeiTodokedeN::AdjustItemValueInfo(int item, ItemValueInfo& info) {
 std::optional<std::string> CShohiZeiTodokedeN::RefusalOf(int item, const Variant& value) {
     if (value.IsEmpty()) return std::nullopt;
     const double number = value.ToDouble();
-    const PrintedNumber* format = MisprintingFormat(form_, item, number);
+    const PrintedNumber* format = MisprintingFormat(form_, item, number, Exactness::Whole);
     if (!format) return std::nullopt;
-    const HMODULE strings = GetResourceInstance();
     if (number < 0 && !(format->flags & NumberFormat::MinusSign))
-        return LoadModuleString(strings, CommonString::UnsignedNumber);
-    return Substitute(LoadModuleString(strings, CommonString::UnprintableNumber),
+        return LoadModuleString(ModuleInstance(), MessageString::UnsignedNumber);
+    return Substitute(LoadModuleString(ModuleInstance(), MessageString::UnprintableNumber),
                       {std::to_string(format->digits - format->decimals), std::to_string(format->decimals)});
 }
 

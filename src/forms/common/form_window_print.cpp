@@ -1,9 +1,13 @@
 // The print and preview commands of a CShohiZeiTodokedeN.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/module.h"
 #include "family/book/book_values.h"
-#include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/message_strings.h"
 #include "forms/common/form_window.h"
 #include "forms/common/print/form_print.h"
 #include "forms/common/print/unprintable_values.h"
@@ -12,6 +16,8 @@
 #include "print/settings/print_info_manager.h"
 #include "suite/commands.h"
 #include "uikit/window/modal_owner_lock.h"
+#include "util/system/message_box.h"
+#include "util/system/resource_module.h"
 #include "util/text/format.h"
 #include "util/text/mbcs.h"
 
@@ -24,6 +30,43 @@ constexpr int kPrintCodeOffset = 100;
 // Of a value that the message names; a stored text may be of any length.
 constexpr std::size_t kNamedValueBytes = 40;
 constexpr char kCutMark[] = "…";
+
+// The lines of the cells that a print stop names, by what the user can do about them.
+struct NamedCells {
+    std::vector<std::string> toType;
+    std::vector<std::string> fixed;
+};
+
+// As many cells as a message box shows, and how many more there are.
+std::string UnprintableMessage(const NamedCells& cells) {
+    const auto text = [](int id) { return LoadModuleString(ModuleInstance(), id); };
+    const std::pair<std::string, const std::vector<std::string>*> parts[] = {
+        {text(MessageString::UnprintableValuesToType), &cells.toType},
+        {text(MessageString::UnprintableValuesFixed), &cells.fixed},
+    };
+    const std::string whole = text(MessageString::UnprintableValues);
+    const std::string more = text(MessageString::MoreUnprintableValues);
+    const std::size_t count = cells.toType.size() + cells.fixed.size();
+
+    const auto naming = [&](std::size_t named) {
+        std::string body;
+        std::size_t left = named;
+        for (const auto& [part, lines] : parts) {
+            const std::size_t taken = std::min(left, lines->size());
+            if (taken == 0) continue;
+            left -= taken;
+            std::string listed;
+            for (std::size_t i = 0; i < taken; ++i) listed += (i ? "\n" : "") + (*lines)[i];
+            body += (body.empty() ? "" : "\n") + Substitute(part, {listed});
+        }
+        if (named < count) body += "\n" + Substitute(more, {std::to_string(count - named)});
+        return Substitute(whole, {body});
+    };
+    std::size_t named = count;
+    std::string message = naming(named);
+    while (named > 0 && message.size() > kLongestMessage) message = naming(--named);
+    return message;
+}
 
 }  // namespace
 
@@ -93,20 +136,23 @@ bool CShohiZeiTodokedeN::ConfirmFormVersion() {
 bool CShohiZeiTodokedeN::PassesValueCheck() {
     const auto unprintable = UnprintableValues(form_, *Book(), Edition(), IsCorporation());
     if (unprintable.empty()) return true;
-    std::string named;
-    std::optional<std::string> first;
-    for (const auto& [item, value] : unprintable) {
+    NamedCells named;
+    // The focus goes to the first cell that can be typed again, or else to the first named.
+    std::optional<std::string> first, firstToType;
+    for (const auto& [item, value, readOnly] : unprintable) {
         const auto cells = NamesBoundTo(GetControlMap(), item);
         const std::string cell = cells.empty() ? std::to_string(item) : cells.front();
-        if (!first && !cells.empty()) first = cell;
+        if (!cells.empty()) {
+            if (!first) first = cell;
+            if (!firstToType && !readOnly) firstToType = cell;
+        }
         const std::string shown = CutMbcs(value, kNamedValueBytes);
-        named += Format("%s欄%s：%s%s", named.empty() ? "" : "\n", cell.c_str(), shown.c_str(),
-                        shown.size() < value.size() ? kCutMark : "");
+        (readOnly ? named.fixed : named.toType)
+            .push_back(Format("欄%s：%s%s", cell.c_str(), shown.c_str(),
+                              shown.size() < value.size() ? kCutMark : ""));
     }
-    ShowMessageWithCaption(
-        MessageKind::Warning,
-        Substitute(LoadModuleString(GetResourceInstance(), CommonString::UnprintableValues), {named}));
-    if (first) FocusControl(*first);
+    ShowMessageWithCaption(MessageKind::Warning, UnprintableMessage(named));
+    if (const auto& cell = firstToType ? firstToType : first) FocusControl(*cell);
     return false;
 }
 

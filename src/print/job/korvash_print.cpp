@@ -1,11 +1,12 @@
 #include "print/job/korvash_print.h"
 
-#include "family/common_strings.h"
+#include "base/module.h"
 #include "family/host_services.h"
-#include "family/korvash_common_resource.h"
+#include "family/message_strings.h"
 #include "print/print_texts.h"
 #include "print/settings/print_info_manager.h"
 #include "util/system/message_box.h"
+#include "util/system/resource_module.h"
 #include "util/text/format.h"
 
 namespace {
@@ -25,10 +26,8 @@ bool CKorvashPrint::PrintAndLogUsage(int printCode) {
     if (printCode <= 0 || paperCode == 0) return true;
     const auto log = CreateUsageLog();
     if (log && !log->LogPrint("Print", Format("%03d%02d", printCode, paperCode).c_str())) {
-        KorvashCommonResource texts;
-        texts.LoadModule();
         ShowMessageBox(MessageKind::Warning, kPrintCaption,
-                       texts.LoadString(CommonString::UsageRecordNotWritten));
+                       LoadModuleString(ModuleInstance(), MessageString::UsageRecordNotWritten));
     }
     return true;
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kLongestMessage = 1023;
-
 constexpr MessageKindStyle kStyles[] = {
     {MessageKind::Information, MB_OK, MB_ICONINFORMATION},
     {MessageKind::Warning, MB_OK, MB_ICONWARNING},

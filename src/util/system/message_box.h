@@ -1,6 +1,7 @@
 // Message boxes by kind, which decides their buttons and icon. The answer is the button: IDOK, IDYES ...
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -33,7 +34,10 @@ std::optional<MessageKindStyle> FindMessageKindStyle(MessageKind kind);
 // A null owner is the thread's active window; a null caption is the system's.
 int DisplayMessageBox(HWND owner, const char* caption, const char* text, UINT buttons, UINT icon);
 
-// Shows at most 1023 bytes of the text as it stands. An unknown kind shows nothing and answers 0.
+// What a message box shows of a text, in bytes.
+inline constexpr std::size_t kLongestMessage = 1023;
+
+// Shows at most kLongestMessage bytes of the text as it stands. An unknown kind shows nothing and answers 0.
 int ShowMessageBox(MessageKind kind, const char* caption, std::string_view text);
 [[gnu::format(gnu_printf, 3, 4)]] int FormatMessageBox(MessageKind kind, const char* caption,
                                                        const char* pattern, ...);

@@ -25,14 +25,17 @@ std::string NumberText(double number, const PrintedNumber& format) {
 
 }  // namespace
 
-const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value) {
+const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value,
+                                       Exactness exactness) {
     for (const auto& [first, last, format] : form.print.numbers) {
         if (item < first || item > last) continue;
         std::string text;
         // Zero prints as blanks, which is how the form leaves it.
-        const bool asItIs = FormatPrintNumber(value, text, format.digits, format.decimals, format.flags) &&
-                            ParseNumberText(text) == value;
-        return asItIs ? nullptr : &format;
+        const bool fits = FormatPrintNumber(value, text, format.digits, format.decimals, format.flags);
+        const double printed = ParseNumberText(text);
+        // What rounds to zero has no sign to lose.
+        const bool shown = exactness == Exactness::Whole ? printed == value : !(value < 0 && printed > 0);
+        return fits && shown ? nullptr : &format;
     }
     return nullptr;
 }

@@ -10,10 +10,19 @@
 #include "print/handler/print_book_base.h"
 #include "suite/company_services.h"
 
-// The format of the item's box when the box would show the number otherwise than it is: without its sign,
-// cut, rounded or as asterisks. Null when it shows it as it is, or when the item is no number of the page.
-// The cells refuse such a number, so that the paper never differs from the screen.
-const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value);
+// How close to the number a box must come to show it.
+enum class Exactness {
+    // Every digit, as the cells ask of what is typed, so that the paper never differs from the screen.
+    Whole,
+    // Rounded to the box's decimals, as the page rounds a value that the application computed.
+    ToItsDecimals,
+};
+
+// The format of the item's box when the box would not show the number: without its sign, cut to fewer
+// integer digits, as asterisks, or, for the whole number, rounded. Null when it shows it, or when the item is
+// no number of the page.
+const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value,
+                                       Exactness exactness);
 
 class CShohiZeiTodokedeNPrintBook : public CPrintBookBase {
 public:

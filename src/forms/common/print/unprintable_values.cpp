@@ -56,13 +56,13 @@ std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZ
         std::string text = value.ToText();
         bool asItIs = IsOfItsKind(value, text, info);
         if (asItIs && info.valueType == CellValueType::Number && !text.empty())
-            asItIs = !MisprintingFormat(form, item, value.ToDouble());
+            asItIs = !MisprintingFormat(form, item, value.ToDouble(), Exactness::ToItsDecimals);
         if (asItIs && printBook) {
             Variant printed;
             ItemValueInfo printedInfo;
             asItIs = printBook->GetValue(item, /*index=*/0, &printed, &printedInfo);
         }
-        if (!asItIs) found.push_back({item, std::move(text)});
+        if (!asItIs) found.push_back({item, std::move(text), info.readOnly});
     }
     return found;
 }

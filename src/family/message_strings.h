@@ -1,0 +1,19 @@
+// The messages of the add-in's own string table.
+#pragma once
+
+namespace MessageString {
+enum : int {
+    NotSaved = 330,  // takes the title
+    WriteRefused = 331,
+    UsageRecordNotWritten = 340,
+    PrintNoteNotWritten = 341,
+    PersonalNumberUnreadable = 350,
+    UnsignedNumber = 360,
+    UnprintableNumber = 361,  // takes the integer digits and the decimals that the box has
+    EntryNotStored = 362,
+    UnprintableValues = 363,        // takes the parts below
+    UnprintableValuesToType = 364,  // takes a line for each cell, with its name and value
+    UnprintableValuesFixed = 365,   // the same, for cells that the user cannot change
+    MoreUnprintableValues = 366,    // takes the number of cells that the message does not name
+};
+}  // namespace MessageString
