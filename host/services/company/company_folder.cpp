@@ -1,12 +1,10 @@
 #include "host/services/company/company_folder.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "base/bstr.h"
 #include "host/common/host_files.h"
 #include "host/services/failure.h"
-#include "util/text/format.h"
 
 namespace services {
 namespace {
@@ -26,18 +24,6 @@ bool MakeFolder(const std::wstring& path) {
     const std::size_t parent = path.rfind(L'\\');
     return parent != path.npos && MakeFolder(path.substr(0, parent)) &&
            CreateDirectoryW(path.c_str(), /*lpSecurityAttributes=*/nullptr);
-}
-
-// The system's own words for an error.
-std::string SystemReason(DWORD error) {
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        error, /*dwLanguageId=*/0, reinterpret_cast<char*>(&text), 0, nullptr);
-    const std::unique_ptr<char, HandleCloser<LocalFree>> owner(text);
-    std::string reason(text ? text : "", length);
-    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
-    return reason.empty() ? Format("エラー %lu", error) : reason;
 }
 
 // The system lets go of the lock however the process ends. Only a lock for writing keeps other hosts
