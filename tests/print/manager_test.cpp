@@ -2,6 +2,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -70,8 +71,10 @@ TEST_F(FormatManager, SaysWhyWhenThereIsNoFormatToPrint) {
     store_->opens = false;
     EXPECT_FALSE(Begin());
     EXPECT_FALSE(manager_->SaveSettings());
-    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("Print_Missing.TPL"), HasSubstr("書式が見つからない"),
-                                          HasSubstr("Missing.rfb"), HasSubstr("設定を読み書きできない")));
+    EXPECT_THAT(boxes_.texts,
+                ElementsAre(HasSubstr("Print_Missing.TPL"),
+                            AllOf(HasSubstr("書式が見つからない"), HasSubstr("Print_Todokede.TPL")),
+                            HasSubstr("Missing.rfb"), HasSubstr("設定を読み書きできない")));
 }
 
 // A store that cannot keep the settings tells the user itself. The run goes on as the template sets it, in

@@ -4,6 +4,7 @@
 
 #include "base/bstr.h"
 #include "host/common/host_files.h"
+#include "host/services/catalog/installed_files.h"
 #include "host/services/failure.h"
 
 namespace services {
@@ -57,7 +58,9 @@ std::string TimeStamp() {
 
 std::shared_ptr<CompanyFolder> CompanyFolder::Open(const std::wstring& folder) {
     if (const auto open = Current()) throw Failure("すでにデータを開いています。\n" + ToAnsi(open->Path()));
-    FormCatalog();  // a fault in a data file is told now, while there is someone to tell
+    // A fault in a data file is told now, while there is someone to tell.
+    CheckInstalledFiles(HostDataPath(L""));
+    FormCatalog();
     const std::wstring path = FullPath(folder);
     if (path.empty() || !MakeFolder(path))
         throw Failure("データのフォルダーを作成できません。\n" + ToAnsi(folder));

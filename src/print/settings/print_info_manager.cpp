@@ -17,7 +17,10 @@ namespace {
 
 constexpr char kNoSessionText[] = "印刷機能を開始できないため、印刷できません。";
 constexpr char kNoSettingsText[] = "印刷の設定を読み書きできないため、印刷できません。";
-constexpr char kNoFormatText[] = "この帳票の書式が見つからないため、印刷できません。";
+
+std::string NoFormatText(const std::string& path) {
+    return "この帳票の書式が見つからないため、印刷できません。\n" + path;
+}
 
 std::string UnreadableFileText(const std::string& path) {
     return "\"" + path + "\"\nが見つからないか、読み取り可能になっていないため、印刷できません。";
@@ -98,6 +101,7 @@ PrintInfoManager::Problem PrintInfoManager::ListBundleFormats() {
         }
         formats_.push_back({name, layout ? ReadFixedText(layout->paperText) : ""});
     }
+    if (formats_.empty()) return NoFormatText(bundle_.path);
     return std::nullopt;
 }
 
@@ -105,6 +109,7 @@ PrintInfoManager::Problem PrintInfoManager::ListTemplateFormats() {
     const auto rows = ReadTemplateRows();
     const std::string path = PrintSettingTemplateReader::PathOf(GetTPLSearchPath(), bundle_.name);
     if (!rows) return UnreadableFileText(path);
+    if (rows->empty()) return NoFormatText(path);
     // A store that cannot keep a row tells the user so itself, and this run takes the row as it is.
     for (const PrintSettings& row : *rows) {
         formats_.push_back({row.definitionName, row.layout.paperText});
@@ -116,7 +121,6 @@ PrintInfoManager::Problem PrintInfoManager::ListTemplateFormats() {
 }
 
 PrintInfoManager::Problem PrintInfoManager::LoadCurrentFormat(bool resetRun) {
-    if (formats_.empty()) return kNoFormatText;
     const PrintFormatKey key = FormatKey();
     char stored[sizeof PrintSettings::definitionName] = {};
     const int index = store_->LoadCurrentFormat(&key, stored) == 1 ? FindFormat(ReadFixedText(stored)) : 0;
