@@ -1,7 +1,11 @@
 #include "host/common/host_files.h"
 
+#include <cctype>
+#include <memory>
+
 #include "base/bstr.h"
 #include "base/handles.h"
+#include "util/text/format.h"
 
 namespace {
 
@@ -48,14 +52,34 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     return bytes;
 }
 
-bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes) {
+bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::string* problem) {
     const std::wstring fresh = path + L".new";
-    if (WriteAndFlush(fresh, bytes) &&
+    const bool written = WriteAndFlush(fresh, bytes);
+    if (written &&
         MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return true;
     }
+    if (problem) *problem = WriteProblem(written ? path : fresh, GetLastError());
     DeleteFileW(fresh.c_str());
     return false;
+}
+
+std::string WriteProblem(const std::wstring& path, unsigned long error) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return "ファイルを置く場所に、同じ名前のフォルダーがあります。\n" + ToAnsi(path);
+    return "次のファイルに書き込めません。\n" + ToAnsi(path) + "\n" + SystemReason(error);
+}
+
+std::string SystemReason(unsigned long error) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        error, /*dwLanguageId=*/0, reinterpret_cast<char*>(&text), 0, nullptr);
+    const std::unique_ptr<char, HandleCloser<LocalFree>> owner(text);
+    std::string reason(text ? text : "", length);
+    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+    return reason.empty() ? Format("エラー %lu", error) : reason;
 }
 
 std::optional<std::string> ToJapaneseExactly(std::wstring_view text) {

@@ -12,8 +12,16 @@ std::wstring HostDataPath(std::wstring_view name);
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
 // Writes a new file, flushes it and puts it in the old one's place: whatever happens, the path holds
-// the old bytes or the new ones.
-bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes);
+// the old bytes or the new ones. When it fails, problem says in the user's words which file stood in
+// the way and why.
+bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::string* problem = nullptr);
+
+// Why a file could not be made or replaced at path, in the user's words and naming it: a folder that
+// stands there, or the system's reason.
+std::string WriteProblem(const std::wstring& path, unsigned long error);
+
+// The system's own words for an error.
+std::string SystemReason(unsigned long error);
 
 // Code page 932, or nothing when a character has no exact equivalent there.
 std::optional<std::string> ToJapaneseExactly(std::wstring_view text);

@@ -204,6 +204,15 @@ TEST_F(Printing, AFaultyFileIsNamed) {
     ExpectRefusal("page.rfd");
 }
 
+// One flipped bit turns one field's number into its neighbour's.
+TEST_F(Printing, APageThatPlacesAFieldTwiceIsRefused) {
+    UsePage("sheet 180\nh=10: #2152 #2152 90 | *");
+    ExpectRefusal("2152");
+    UsePage("sheet 180\nh=10: #2152 90 | #2153 90\nh=10: #2153 90 | *");
+    ExpectRefusal("page.rfd");
+    EXPECT_THAT(boxes.texts, testing::Contains(HasSubstr("2153")));
+}
+
 TEST_F(Printing, AnUnwritableTargetIsNamed) {
     monitor->pdfFile = temp / "フォルダー";
     CreateDirectoryA(monitor->pdfFile.c_str(), nullptr);

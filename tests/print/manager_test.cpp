@@ -2,6 +2,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -70,8 +71,29 @@ TEST_F(FormatManager, SaysWhyWhenThereIsNoFormatToPrint) {
     store_->opens = false;
     EXPECT_FALSE(Begin());
     EXPECT_FALSE(manager_->SaveSettings());
-    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("Print_Missing.TPL"), HasSubstr("書式が見つからない"),
-                                          HasSubstr("Missing.rfb"), HasSubstr("設定を読み書きできない")));
+    EXPECT_THAT(boxes_.texts,
+                ElementsAre(HasSubstr("Print_Missing.TPL"),
+                            AllOf(HasSubstr("書式が見つからない"), HasSubstr("Print_Todokede.TPL")),
+                            HasSubstr("Missing.rfb"), HasSubstr("設定を読み書きできない")));
+}
+
+// A store that cannot keep the settings tells the user itself. The run goes on as the template sets it, in
+// any format chosen.
+TEST_F(FormatManager, TakesTheTemplatesSettingsThatTheStoreCannotKeep) {
+    ASSERT_TRUE(Begin());
+    store_->Forget("Todokede10_3_Color");
+    store_->saves = false;
+    for (const char* run : {"with a format that the store lacks", "with a store that keeps nothing"}) {
+        ASSERT_TRUE(Begin()) << run;
+        EXPECT_THAT(manager_->Formats(),
+                    ElementsAre(Paper("A4/縦"), Paper("A4/縦/カラー"), Paper("A4/縦/OCR")));
+        ASSERT_TRUE(manager_->SelectFormat(Government));
+        EXPECT_STREQ(Layout().paperText, "A4/縦/カラー");
+        EXPECT_STREQ(Layout().printerName, kFilePrinter);
+        EXPECT_FALSE(manager_->SaveSettings());
+        store_->Forget("Todokede10_3");
+    }
+    EXPECT_THAT(boxes_.texts, ElementsAre());
 }
 
 TEST_F(FormatManager, AMissingSessionEndsTheRunWithAMessage) {

@@ -46,6 +46,7 @@ public:
     }
 
     bool opens = true;
+    bool saves = true;
     std::string currentFormat;
 
 private:
@@ -57,8 +58,8 @@ private:
         return found != records_.end() && std::memcpy(&record, found->second.data(), sizeof record);
     }
     bool Save(const auto& key, const auto& record) {
-        records_[Bytes(key)] = Bytes(record);
-        return true;
+        if (saves) records_[Bytes(key)] = Bytes(record);
+        return saves;
     }
 
     std::map<std::string, std::string> records_;

@@ -30,7 +30,14 @@ grep -qF 'company.lock' "$folder/err" || fail "The refusal does not name the loc
 chattr -i "$data/company.lock"
 
 chattr +i "$data"
-play 'echo opened\n' || fail "A folder that cannot be written kept the host out:"
+play "echo opened\nanswer yes\nopen 10_3\nprint $folder/page.pdf\necho again\nprint $folder/again.pdf\n" ||
+    fail "A folder that cannot be written kept the host out:"
 told=$(sed -n '1,/^echo\topened/p' "$folder/out")
 grep -q "^message.*保存できません" <<<"$told" || fail "The folder that cannot be written was not told as the company opened:"
 grep -qF "$(basename "$folder")" <<<"$told" || fail "The message does not name the folder:"
+
+# The print settings cannot be kept there, and the print goes on with the template's.
+[[ -s $folder/page.pdf && -s $folder/again.pdf ]] || fail "A print in a folder that cannot be written gave no page:"
+! grep -q "^message.*印刷できません" "$folder/out" || fail "A print in a folder that cannot be written was refused:"
+[[ $(grep -c "^message.*印刷の設定" "$folder/out") == 1 ]] || fail "That the print settings cannot be kept was not told once:"
+grep -q "^message.*印刷の設定.*print-settings" "$folder/out" || fail "The message does not name the settings' folder:"

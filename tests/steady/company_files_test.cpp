@@ -119,6 +119,69 @@ TEST(PrintSettingOfNoDefinition, IsToldAndKeptAsDamaged) {
     EXPECT_NE(kept.get(), INVALID_HANDLE_VALUE);
 }
 
+// Each of the form's formats has a layout, and a print that finds none writes the template's.
+std::vector<std::string> LayoutFiles(const TestCompany& company) {
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    const std::string folder = company.DataFolder() + "\\print-settings\\";
+    const UniqueOf<HANDLE, FindClose> search(FindFirstFileA((folder + "*.layout").c_str(), &found));
+    if (search.get() == INVALID_HANDLE_VALUE) return files;
+    do files.push_back(folder + found.cFileName);
+    while (FindNextFileA(search.get(), &found));
+    return files;
+}
+
+struct UnkeptLayoutCase {
+    const char* name;
+    void (*spoil)(const std::string& layout);
+    // What the message names, after the layout's own file name.
+    const char* suffix;
+    const char* told;
+};
+
+void PrintTo(const UnkeptLayoutCase& row, std::ostream* out) { *out << row.name; }
+
+class UnkeptLayout : public testing::TestWithParam<UnkeptLayoutCase> {};
+
+// Settings that cannot be kept cost the user the choices of the next print, never this print.
+TEST_P(UnkeptLayout, PrintsWithTheDefaultsAndIsToldOnceWithTheFile) {
+    const UnkeptLayoutCase& row = GetParam();
+    const TestCompany company;
+    company.Play("answer yes\n open 10_3\n print first.pdf");
+    const std::vector<std::string> layouts = LayoutFiles(company);
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& layout : layouts) row.spoil(layout);
+
+    const Reports run =
+        company.Play("answer yes\n open 10_3\n print page.pdf\n echo again\n print again.pdf");
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+    EXPECT_GT(company.Page("again.pdf").width, 0);
+    EXPECT_THAT(run.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
+    std::vector<std::string> told;
+    std::ranges::copy_if(run.Texts("message"), std::back_inserter(told),
+                         [](const std::string& text) { return text.find("印刷の設定") != text.npos; });
+    ASSERT_EQ(told.size(), 1u) << testing::PrintToString(run.Texts("message"));
+    const auto named = std::ranges::find_if(layouts, [&](const std::string& layout) {
+        return told[0].find(layout + row.suffix) != told[0].npos;
+    });
+    EXPECT_NE(named, layouts.end()) << told[0];
+    EXPECT_THAT(told[0], HasSubstr(row.told));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, UnkeptLayout,
+    testing::Values(UnkeptLayoutCase{"AFolder", [](const std::string& layout) { PutFolderAt(layout); }, "",
+                                     "同じ名前のフォルダーがあります"},
+                    UnkeptLayoutCase{"DamagedWithNoRoomBeside",
+                                     [](const std::string& layout) {
+                                         std::string bytes = ReadBytes(layout);
+                                         bytes.at(bytes.size() / 2) ^= 1;
+                                         WriteBytes(layout, bytes);
+                                         PutFolderAt(layout + ".damaged");
+                                     },
+                                     ".damaged", "壊れていた"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct RecordCase {
     const char* file;
     const char* report;

@@ -16,6 +16,7 @@ using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kBusinessItem = 8428;
 
@@ -69,7 +70,11 @@ TEST(UnwritableFolder, TheUserIsToldAndTheOldFileStays) {
 
     const Reports run =
         company.Play("open 10_3\n type 029 小売\n close\n module\n echo again\n open 10_3\n items");
-    EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("保存できません"), HasSubstr("form_10_3.dat")));
+    // Each save says what stands in the way, and blames nothing else.
+    const auto told = AllOf(HasSubstr("保存できません"), HasSubstr("form_10_3.dat.new"),
+                            HasSubstr("同じ名前のフォルダーがあります"), Not(HasSubstr("権限")),
+                            Not(HasSubstr("ディスク")));
+    EXPECT_THAT(run.Texts("message"), ElementsAre(told, told));
     EXPECT_THAT(run.Texts("module"), ElementsAre("idle"));
     EXPECT_EQ(run.After("again").Items()[kBusinessItem], "小売") << "the edit waits for the next save";
     EXPECT_EQ(ReadBytes(file), before);

@@ -97,10 +97,9 @@ const Case kCases[] = {
     {"NoSettings", NoClass(kPrintSettingsStoreClass), Start, "preview print", "印刷の設定"},
     {"SettingsOpen", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::Open), Start, "preview print",
      "印刷の設定"},
-    {"SettingsLoad", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::LoadLayout), Start,
-     "preview print", "印刷の設定"},
-    {"SettingsSave", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::SaveLayout), Start,
-     "preview print", "印刷の設定"},
+    // The store tells of a record that it cannot read or keep, and the print takes the template's settings.
+    {"SettingsLoad", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::LoadLayout), Start},
+    {"SettingsSave", Failing(kPrintSettingsStoreClass, &IPrintSettingsStore::SaveLayout), Start},
     {"NoInterop", NoLibrary(interop::kLibraryName), Start, "print", "Interop.dll"},
     {"NoBundle", NoSetting("RFDSearchPath"), Start, "print", "Todokede.rfb"},
     {"NoTemplate", NoSetting("TPLSearchPath"), Start, "preview print", "Print_Todokede.TPL"},

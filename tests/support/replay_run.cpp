@@ -43,7 +43,7 @@ UniqueHandle InheritableFile(const std::string& path) {
                                      &inheritable, CREATE_ALWAYS, 0, nullptr));
 }
 
-UniqueHandle StartHost(const TempFolder& folder, const std::string& steps) {
+UniqueHandle StartHost(const TempFolder& folder, const std::string& host, const std::string& steps) {
     WriteBytes(folder / "steps", ToUtf8(WithoutIndents(steps)));
     const UniqueHandle reports = InheritableFile(folder / "reports");
     const UniqueHandle errors = InheritableFile(folder / "errors");
@@ -51,9 +51,9 @@ UniqueHandle StartHost(const TempFolder& folder, const std::string& steps) {
                          .dwFlags = STARTF_USESTDHANDLES,
                          .hStdOutput = reports.get(),
                          .hStdError = errors.get()};
-    char command[] = "KvHost.exe --data data --replay steps";
+    std::string command = "\"" + host + "\" --data data --replay steps";
     PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, command, nullptr, nullptr, /*bInheritHandles=*/TRUE, 0, nullptr,
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, /*bInheritHandles=*/TRUE, 0, nullptr,
                         folder.Path().c_str(), &startup, &started)) {
         return nullptr;
     }
@@ -75,12 +75,12 @@ Reports AwaitReports(const TempFolder& folder, HANDLE host, int patience = TestC
 }  // namespace
 
 Reports TestCompany::TryPlay(const std::string& steps, int patience) const {
-    return AwaitReports(folder_, StartHost(folder_, steps).get(), patience);
+    return AwaitReports(folder_, StartHost(folder_, host_, steps).get(), patience);
 }
 
 Reports TestCompany::PlayAndKill(const std::string& steps, int milliseconds) const {
     constexpr DWORD kPollInterval = 20;
-    const UniqueHandle host = StartHost(folder_, steps);
+    const UniqueHandle host = StartHost(folder_, host_, steps);
     while (ReadBytes(folder_ / "reports").empty() &&
            WaitForSingleObject(host.get(), kPollInterval) == WAIT_TIMEOUT) {
     }

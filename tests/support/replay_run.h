@@ -44,6 +44,10 @@ private:
 // A company that starts as the sample corporation, and a folder for what the steps write.
 class TestCompany {
 public:
+    TestCompany() = default;
+    // Played by that host, such as a copy of the installed one.
+    explicit TestCompany(std::string host) : host_(std::move(host)) {}
+
     // Blanks before a step are dropped, and relative paths are in Folder(). Play fails the test when the
     // replay fails.
     Reports Play(const std::string& steps) const;
@@ -63,4 +67,5 @@ public:
 
 private:
     TempFolder folder_;
+    std::string host_ = "KvHost.exe";
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "host/common/host_files.h"
 #include "host/engine/page/bundle.h"
@@ -41,7 +42,7 @@ public:
           provider_(provider),
           controller_(controller) {}
 
-    ComposedPage Compose(const layout::Sheet& sheet) {
+    ComposedPage Compose(const layout::Sheet& sheet, const std::string& path) {
         if (!provider_.BeginDocument())
             throw PrintError("印刷するデータを準備できなかったため、印刷できません。");
         result_.templateId = provider_.SelectLayout(0);
@@ -49,6 +50,7 @@ public:
             layout::Place(sheet, {.templateId = result_.templateId, .variantOf = [this](int element) {
                                       return provider_.GetElementVariant(element, 0, 0, 0);
                                   }});
+        CheckFieldsPlacedOnce(placement, path);
         for (const layout::PlacedCell& cell : placement.cells) {
             if (drawsForm_ && cell.shaded)
                 AddGround(result_.page, cell.rect, inColor_ ? kGovernmentTint : kGrey);
@@ -59,6 +61,20 @@ public:
     }
 
 private:
+    // A page that places a field twice prints one value in two boxes, and has most likely lost the field
+    // that its other box was for.
+    static void CheckFieldsPlacedOnce(const layout::Placement& placement, const std::string& path) {
+        std::set<int> placed;
+        for (const layout::PlacedCell& cell : placement.cells) {
+            for (const layout::PlacedField& field : cell.fields) {
+                if (placed.insert(field.id).second) continue;
+                throw PrintError(Format(
+                    "書式の定義に誤りがあるため、印刷できません。\n%s\n項目 %d が二か所に置かれています。",
+                    path.c_str(), field.id));
+            }
+        }
+    }
+
     void Add(std::vector<TextRun> runs) { std::ranges::move(runs, std::back_inserter(result_.page.runs)); }
 
     void AddCell(const layout::PlacedCell& cell) {
@@ -192,7 +208,7 @@ private:
 ComposedPage ComposePage(const PageRequest& request, IProvider& provider, IRWController& controller) {
     const BundleEntry entry = FindInBundle(request.bundlePath, request.definition);
     return Composer(request.options, entry.style, provider, controller)
-        .Compose(ReadDefinition(request.folder, entry.pageFile));
+        .Compose(ReadDefinition(request.folder, entry.pageFile), request.folder + "\\" + entry.pageFile);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "base/bstr.h"
 #include "base/guard.h"
@@ -90,16 +91,18 @@ std::string Setting(const PrintPrinterKey& key) {
     return Setting(key.layout) + "の、プリンター「" + ReadFixedText(key.printerName) + "」での給紙と余白";
 }
 
-// The user learns what was lost, and the file stays for whoever wants to see what it held. False when it
-// cannot be moved, so that nothing writes over it.
-bool SetAside(const std::wstring& path, const std::string& setting) {
-    const std::wstring kept = path + L".damaged";
-    if (!MoveFileExW(path.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
-    const std::string text = "印刷の設定が壊れていたため、既定の設定を使います。\n壊れていた設定：" +
-                             setting + "\n壊れていたファイルは、次の名前で残してあります。\n" + ToAnsi(kept);
+void Warn(const std::string& text) {
     MessageBoxA(GetActiveWindow(), text.c_str(), "印刷", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-    return true;
 }
+
+// The folders whose settings this process has told that it cannot keep. Every print saves its settings,
+// and the user needs to hear the cause only once.
+std::set<std::wstring>& ToldFolders() {
+    static std::set<std::wstring> folders;
+    return folders;
+}
+
+constexpr char kNotKept[] = "印刷の設定を保存できないため、今回の設定は次の印刷に残りません。";
 
 std::wstring OpenCompanyFolder() {
     const auto company = CreateComObject<ICompany>(kCompanyClass);
@@ -112,6 +115,25 @@ SettingsStore::SettingsStore() : SettingsStore(OpenCompanyFolder()) {}
 
 SettingsStore::SettingsStore(const std::wstring& companyFolder)
     : folder_(companyFolder.empty() ? L"" : companyFolder + L"\\print-settings\\") {}
+
+void SettingsStore::TellOnce(const std::string& text) const {
+    if (ToldFolders().insert(folder_).second) Warn(text);
+}
+
+// The user learns what was lost, and the file stays for whoever wants to see what it held. False when it
+// cannot be moved, so that nothing writes over it.
+bool SettingsStore::SetAside(const std::wstring& path, const std::string& setting) const {
+    const std::wstring kept = path + L".damaged";
+    const std::string damaged =
+        "印刷の設定が壊れていたため、既定の設定を使います。\n壊れていた設定：" + setting;
+    if (!MoveFileExW(path.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        TellOnce(damaged + "\n壊れていたファイルを別の名前で残せないため、設定は次の印刷に残りません。\n" +
+                 WriteProblem(kept, GetLastError()));
+        return false;
+    }
+    Warn(damaged + "\n壊れていたファイルは、次の名前で残してあります。\n" + ToAnsi(kept));
+    return true;
+}
 
 template <class Key>
 SettingsStore::Stored SettingsStore::Read(const Key& key, std::size_t valueSize) const {
@@ -147,14 +169,29 @@ bool SettingsStore::Save(const Key* key, const Value* value) const {
         if (stored.stuck) return false;
         // Every run saves its settings, and most change nothing.
         if (stored.value == bytes) return true;
+        if (!unmade_.empty()) {
+            TellOnce(kNotKept + ("\n" + unmade_));
+            return false;
+        }
         const std::string record = KeyText(*key) + bytes;
-        return ReplaceWholeFile(folder_ + ToWide(FileName(*key)), record + Digest(record));
+        std::string problem;
+        if (ReplaceWholeFile(folder_ + ToWide(FileName(*key)), record + Digest(record), &problem))
+            return true;
+        TellOnce(kNotKept + ("\n" + problem));
+        return false;
     });
 }
 
+// A folder that cannot be made keeps no setting, but a print still goes on with the defaults; the first
+// save tells why.
 int SettingsStore::Open() {
-    return !folder_.empty() && (CreateDirectoryW(folder_.c_str(), /*lpSecurityAttributes=*/nullptr) ||
-                                GetLastError() == ERROR_ALREADY_EXISTS);
+    if (folder_.empty()) return 0;
+    if (!CreateDirectoryW(folder_.c_str(), /*lpSecurityAttributes=*/nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+        unmade_ = "次のフォルダーを作成できません。\n" + ToAnsi(folder_.substr(0, folder_.size() - 1)) +
+                  "\n" + SystemReason(GetLastError());
+    }
+    return 1;
 }
 
 int SettingsStore::LoadFormatList(const PrintFormatKey* key, IPrintFormatList* list) {

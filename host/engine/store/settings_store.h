@@ -1,6 +1,7 @@
 // Keeps the print settings in a company's folder, one small file to a record. A record that is damaged
 // counts as not stored, and takes no other with it: the user is told which setting it was, and its file
-// is kept beside the new one with ".damaged" added to its name.
+// is kept beside the new one with ".damaged" added to its name. A record that cannot be written is told
+// once, with the file and the reason, and the print goes on with the defaults.
 #pragma once
 
 #include <optional>
@@ -34,12 +35,16 @@ private:
 
     template <class Key>
     Stored Read(const Key& key, std::size_t valueSize) const;
+    bool SetAside(const std::wstring& path, const std::string& setting) const;
+    // Once in a process for each company, whatever else goes wrong with its settings after.
+    void TellOnce(const std::string& text) const;
     template <class Key, class Value>
     bool Load(const Key* key, Value* value) const;
     template <class Key, class Value>
     bool Save(const Key* key, const Value* value) const;
 
     std::wstring folder_;  // empty when there is no company
+    std::string unmade_;   // why the folder could not be made, for the user
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "host/services/company/company_folder.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "base/bstr.h"
 #include "host/common/host_files.h"
+#include "host/services/catalog/installed_files.h"
 #include "host/services/failure.h"
-#include "util/text/format.h"
 
 namespace services {
 namespace {
@@ -26,18 +25,6 @@ bool MakeFolder(const std::wstring& path) {
     const std::size_t parent = path.rfind(L'\\');
     return parent != path.npos && MakeFolder(path.substr(0, parent)) &&
            CreateDirectoryW(path.c_str(), /*lpSecurityAttributes=*/nullptr);
-}
-
-// The system's own words for an error.
-std::string SystemReason(DWORD error) {
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        error, /*dwLanguageId=*/0, reinterpret_cast<char*>(&text), 0, nullptr);
-    const std::unique_ptr<char, HandleCloser<LocalFree>> owner(text);
-    std::string reason(text ? text : "", length);
-    while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
-    return reason.empty() ? Format("エラー %lu", error) : reason;
 }
 
 // The system lets go of the lock however the process ends. Only a lock for writing keeps other hosts
@@ -71,7 +58,9 @@ std::string TimeStamp() {
 
 std::shared_ptr<CompanyFolder> CompanyFolder::Open(const std::wstring& folder) {
     if (const auto open = Current()) throw Failure("すでにデータを開いています。\n" + ToAnsi(open->Path()));
-    FormCatalog();  // a fault in a data file is told now, while there is someone to tell
+    // A fault in a data file is told now, while there is someone to tell.
+    CheckInstalledFiles(HostDataPath(L""));
+    FormCatalog();
     const std::wstring path = FullPath(folder);
     if (path.empty() || !MakeFolder(path))
         throw Failure("データのフォルダーを作成できません。\n" + ToAnsi(folder));

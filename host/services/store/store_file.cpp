@@ -40,9 +40,9 @@ std::optional<Values> LoadValues(const std::wstring& path) {
 }
 
 void SaveBytes(const std::wstring& path, std::string_view bytes) {
-    if (ReplaceWholeFile(path, bytes)) return;
-    Fail("データファイルに保存できません。フォルダーの書き込み権限とディスクの空きを確認してください。",
-         path);
+    std::string problem;
+    if (ReplaceWholeFile(path, bytes, &problem)) return;
+    throw Failure("データファイルに保存できません。" + problem);
 }
 
 void SaveValues(const std::wstring& path, Values values) {

@@ -17,7 +17,10 @@ namespace {
 
 constexpr char kNoSessionText[] = "印刷機能を開始できないため、印刷できません。";
 constexpr char kNoSettingsText[] = "印刷の設定を読み書きできないため、印刷できません。";
-constexpr char kNoFormatText[] = "この帳票の書式が見つからないため、印刷できません。";
+
+std::string NoFormatText(const std::string& path) {
+    return "この帳票の書式が見つからないため、印刷できません。\n" + path;
+}
 
 std::string UnreadableFileText(const std::string& path) {
     return "\"" + path + "\"\nが見つからないか、読み取り可能になっていないため、印刷できません。";
@@ -93,21 +96,24 @@ PrintInfoManager::Problem PrintInfoManager::ListBundleFormats() {
         const std::string name = file.substr(0, period);
         auto layout = LoadLayout(name);
         if (!layout && SaveTemplateDefaults(name)) {
-            layout = LoadLayout(name);
+            layout = LoadLayoutOrDefaults(name);
             if (!layout) break;
         }
         formats_.push_back({name, layout ? ReadFixedText(layout->paperText) : ""});
     }
+    if (formats_.empty()) return NoFormatText(bundle_.path);
     return std::nullopt;
 }
 
 PrintInfoManager::Problem PrintInfoManager::ListTemplateFormats() {
     const auto rows = ReadTemplateRows();
-    if (!rows)
-        return UnreadableFileText(PrintSettingTemplateReader::PathOf(GetTPLSearchPath(), bundle_.name));
+    const std::string path = PrintSettingTemplateReader::PathOf(GetTPLSearchPath(), bundle_.name);
+    if (!rows) return UnreadableFileText(path);
+    if (rows->empty()) return NoFormatText(path);
+    // A store that cannot keep a row tells the user so itself, and this run takes the row as it is.
     for (const PrintSettings& row : *rows) {
         formats_.push_back({row.definitionName, row.layout.paperText});
-        if (!SaveTemplateRow(row)) return kNoSettingsText;
+        SaveTemplateRow(row);
     }
     // Making a kit sets the library's colour mode, as a listing from the bundle does.
     const PrintInteropKit kit;
@@ -115,7 +121,6 @@ PrintInfoManager::Problem PrintInfoManager::ListTemplateFormats() {
 }
 
 PrintInfoManager::Problem PrintInfoManager::LoadCurrentFormat(bool resetRun) {
-    if (formats_.empty()) return kNoFormatText;
     const PrintFormatKey key = FormatKey();
     char stored[sizeof PrintSettings::definitionName] = {};
     const int index = store_->LoadCurrentFormat(&key, stored) == 1 ? FindFormat(ReadFixedText(stored)) : 0;
@@ -133,19 +138,36 @@ std::optional<std::vector<PrintSettings>> PrintInfoManager::ReadTemplateRows() c
 
 bool PrintInfoManager::SaveTemplateDefaults(const std::string& definitionName) {
     const auto rows = ReadTemplateRows();
-    return rows && std::ranges::all_of(*rows, [&](const PrintSettings& row) {
-               return row.definitionName != definitionName || SaveTemplateRow(row);
-           });
+    if (!rows) return false;
+    for (const PrintSettings& row : *rows) {
+        if (row.definitionName == definitionName) SaveTemplateRow(row);
+    }
+    return true;
 }
 
-bool PrintInfoManager::SaveTemplateRow(PrintSettings row) {
-    CopyMbcs(row.layout.printerName, Printers().GetCurrentPrinterName());
+void PrintInfoManager::SaveTemplateRow(PrintSettings row) {
     const PrintLayoutKey key = LayoutKey(row.definitionName);
-    return store_->SaveLayout(&key, &row.layout);
+    row.layout = WithCurrentPrinter(row.layout);
+    store_->SaveLayout(&key, &row.layout);
+}
+
+PrintLayoutBlock PrintInfoManager::WithCurrentPrinter(PrintLayoutBlock layout) {
+    CopyMbcs(layout.printerName, Printers().GetCurrentPrinterName());
+    return layout;
+}
+
+std::optional<PrintLayoutBlock> PrintInfoManager::LoadLayoutOrDefaults(const std::string& definitionName) {
+    if (auto stored = LoadLayout(definitionName)) return stored;
+    const auto rows = ReadTemplateRows();
+    if (!rows) return std::nullopt;
+    const auto row = std::ranges::find_if(
+        *rows, [&](const PrintSettings& each) { return definitionName == each.definitionName; });
+    if (row == rows->end()) return std::nullopt;
+    return WithCurrentPrinter(row->layout);
 }
 
 bool PrintInfoManager::LoadFormatSettings(const std::string& definitionName, bool resetRun) {
-    const auto stored = LoadLayout(definitionName);
+    const auto stored = LoadLayoutOrDefaults(definitionName);
     if (!stored) return false;
     CopyMbcs(Settings().definitionName, definitionName);
     PrintLayoutBlock& layout = Settings().layout;

@@ -35,8 +35,14 @@ private:
     Problem ListTemplateFormats();
     Problem LoadCurrentFormat(bool resetRun);
     std::optional<std::vector<PrintSettings>> ReadTemplateRows() const;
+    // Gives the store the template's rows of the format; false when the template cannot be read.
     bool SaveTemplateDefaults(const std::string& definitionName);
-    bool SaveTemplateRow(PrintSettings row);
+    // A store that cannot keep the row tells the user so itself.
+    void SaveTemplateRow(PrintSettings row);
+    PrintLayoutBlock WithCurrentPrinter(PrintLayoutBlock layout);
+    // What the store keeps for the format, else the template's first settings for it: a store that cannot
+    // keep them costs the user only the choices of the next run.
+    std::optional<PrintLayoutBlock> LoadLayoutOrDefaults(const std::string& definitionName);
     bool LoadFormatSettings(const std::string& definitionName, bool resetRun);
     void PushDeviceSettings();
     void PullDeviceSettings();
