@@ -1,10 +1,14 @@
-// The frame's own parts, the list of forms and the function bar, after the frame changes its size.
+// The frame's own parts, the list of forms and the function bar, and the tool bars of a form, after the
+// frame changes its size.
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bstr.h"
+#include "base/handles.h"
 #include "host/app/frame/frame.h"
 #include "host/app/replay/picture.h"
 #include "tests/support/pictures.h"
@@ -32,6 +36,7 @@ protected:
         Settle();
     }
     HWND FormList() const { return FindWindowExA(frame->Window(), nullptr, "ListBox", nullptr); }
+    HWND FunctionBar() const { return FindWindowExA(frame->Window(), nullptr, TOOLBARCLASSNAMEA, nullptr); }
     std::vector<int> EntryHeights() const {
         std::vector<int> heights;
         for (int entry = 0; entry < SendMessageA(FormList(), LB_GETCOUNT, 0, 0); ++entry)
@@ -82,6 +87,73 @@ TEST_F(FrameParts, WhatLiesUnderTheFunctionBarIsPaintedWholeWhenTheFrameIsMaximi
         ShowWindow(frame->Window(), SW_MAXIMIZE);
         Settle();
         EXPECT_EQ(RowsThatAreNotPainted(), "") << (fromSmall ? "from a small frame" : "as it opens");
+    }
+}
+
+// The frame's width at a screen of 1024, 900 and 800 pixels.
+constexpr int kNarrowFrames[] = {1024, 900, 800};
+
+std::string ButtonText(HWND bar, int index) {
+    TBBUTTON button{};
+    SendMessageA(bar, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button));
+    char text[128] = "";
+    SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+RECT RectIn(HWND window, HWND parent) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(/*hWndFrom=*/nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+TEST_F(FrameParts, EveryLabelOfTheFunctionBarReadsWholeOnANarrowFrame) {
+    frame->OpenForm("1");
+    for (const int width : kNarrowFrames) {
+        SCOPED_TRACE(width);
+        Resize(width, 700);
+        const HWND bar = FunctionBar();
+        RECT client;
+        GetClientRect(bar, &client);
+        const WindowDC dc(bar);
+        const auto font = SelectScoped(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
+        const int padding = LOWORD(SendMessageA(bar, TB_GETPADDING, 0, 0));
+        const int count = SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
+        ASSERT_EQ(count, 12);
+        for (int index = 0; index < count; ++index) {
+            const std::string text = ButtonText(bar, index);
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text.data(), text.size(), &size);
+            RECT button{};
+            SendMessageA(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
+            EXPECT_GE(button.right - button.left, size.cx + padding) << text;
+            EXPECT_LE(button.right, client.right) << text;
+        }
+        EXPECT_THAT(ButtonText(bar, 11), testing::EndsWith("プレビュー"));
+    }
+}
+
+TEST_F(FrameParts, EveryToolBarOfAFormLiesWithinItsWindowOnANarrowFrame) {
+    const HWND form = frame->OpenForm("1");
+    ASSERT_TRUE(form);
+    for (const int width : kNarrowFrames) {
+        SCOPED_TRACE(width);
+        Resize(width, 700);
+        RECT client;
+        GetClientRect(form, &client);
+        std::vector<RECT> bars;
+        for (HWND bar = nullptr; (bar = FindWindowExA(form, bar, TOOLBARCLASSNAMEA, nullptr));) {
+            const RECT rect = RectIn(bar, form);
+            EXPECT_GE(rect.left, 0);
+            EXPECT_LE(rect.right, client.right);
+            for (const RECT& other : bars) {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &rect, &other)) << "tool bars overlap";
+            }
+            bars.push_back(rect);
+        }
+        EXPECT_EQ(bars.size(), 2u);
     }
 }
 
