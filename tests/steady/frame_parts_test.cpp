@@ -1,5 +1,5 @@
-// The frame's own parts, the list of forms and the function bar, and the tool bars of a form, after the
-// frame changes its size.
+// The frame's own parts: the list of forms, the function bar, the window menu and the tool bars of a form,
+// as the frame changes its size and forms open and close.
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -37,6 +37,15 @@ protected:
     }
     HWND FormList() const { return FindWindowExA(frame->Window(), nullptr, "ListBox", nullptr); }
     HWND FunctionBar() const { return FindWindowExA(frame->Window(), nullptr, TOOLBARCLASSNAMEA, nullptr); }
+    HMENU WindowMenu() const {
+        const HMENU bar = GetMenu(frame->Window());
+        for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+            char text[64] = "";
+            GetMenuStringA(bar, item, text, sizeof text, MF_BYPOSITION);
+            if (std::string_view(text).starts_with("ウィンドウ")) return GetSubMenu(bar, item);
+        }
+        return nullptr;
+    }
     std::vector<int> EntryHeights() const {
         std::vector<int> heights;
         for (int entry = 0; entry < SendMessageA(FormList(), LB_GETCOUNT, 0, 0); ++entry)
@@ -155,6 +164,71 @@ TEST_F(FrameParts, EveryToolBarOfAFormLiesWithinItsWindowOnANarrowFrame) {
         }
         EXPECT_EQ(bars.size(), 2u);
     }
+}
+
+TEST_F(FrameParts, NoFormIsMarkedInTheListOnceTheLastHasClosed) {
+    frame->OpenForm("1");
+    frame->OpenForm("6");
+    for (const char* form : {"6", "1"}) {
+        SendMessageA(frame->FormWindow(form), WM_CLOSE, 0, 0);
+        Settle();
+    }
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(FrameParts, TheWindowMenuListsTheOpenFormsAndNothingBefore) {
+    const HMENU menu = WindowMenu();
+    ASSERT_TRUE(menu);
+    const auto items = [&] {
+        SendMessageA(frame->Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        std::vector<std::string> texts;
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            char text[256] = "";
+            GetMenuStringA(menu, item, text, sizeof text, MF_BYPOSITION);
+            const bool checked = GetMenuState(menu, item, MF_BYPOSITION) & MF_CHECKED;
+            texts.push_back(std::string(checked ? "* " : "") + text);
+        }
+        return texts;
+    };
+    frame->OpenForm("1");
+    const HWND second = frame->OpenForm("6");
+    Settle();
+    char first[256] = "", other[256] = "";
+    GetWindowTextA(frame->FormWindow("1"), first, sizeof first);
+    GetWindowTextA(second, other, sizeof other);
+    EXPECT_THAT(items(), testing::ElementsAre(std::string("&1 ") + first, std::string("* &2 ") + other));
+
+    const UINT firstItem = GetMenuItemID(menu, 0);
+    SendMessageA(frame->Window(), WM_COMMAND, firstItem, 0);
+    Settle();
+    EXPECT_EQ(frame->ActiveChild(), frame->FormWindow("1"));
+}
+
+TEST_F(FrameParts, TheButtonsOfAMaximizedFormInTheMenuBarAreDrawnAsTheyWork) {
+    frame->OpenForm("1");
+    Settle();
+    const HMENU bar = GetMenu(frame->Window());
+    RECT window;
+    GetWindowRect(frame->Window(), &window);
+    const HDC dc = GetDCEx(frame->Window(), /*hrgnClip=*/nullptr, DCX_WINDOW | DCX_CACHE);
+    std::vector<UINT> buttons;
+    for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+        const UINT command = GetMenuItemID(bar, item);
+        if (command != SC_MINIMIZE && command != SC_RESTORE && command != SC_CLOSE) continue;
+        buttons.push_back(command);
+        RECT rect;
+        GetMenuItemRect(frame->Window(), bar, item, &rect);
+        OffsetRect(&rect, -window.left, -window.top);
+        // A grey glyph has none of the text's colour.
+        int dark = 0;
+        for (LONG y = rect.top; y < rect.bottom; ++y) {
+            for (LONG x = rect.left; x < rect.right; ++x)
+                dark += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+        }
+        EXPECT_GT(dark, 0) << "the button of command " << command;
+    }
+    ReleaseDC(frame->Window(), dc);
+    EXPECT_EQ(buttons.size(), 3u);
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ private:
     void PlaceParts(int width, int height);
     void ApplyZoom();
     std::vector<HWND> Children() const;
+    void ListWindows();
+    void TakeOverCaptionButtons();
     void CloseForms();
     bool MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const;
     void ReopenForms();
@@ -88,6 +90,8 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     HWND status_ = nullptr;
+    HMENU windowMenu_ = nullptr;
+    std::vector<HWND> listedWindows_;  // as the window menu shows them
     bool framePaintDue_ = false;
     std::optional<FormList> formList_;
     std::optional<FunctionBar> functionBar_;
