@@ -11,6 +11,7 @@
 #include "base/handles.h"
 #include "host/app/frame/frame.h"
 #include "host/app/replay/picture.h"
+#include "suite/commands.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_folder.h"
 
@@ -229,6 +230,38 @@ TEST_F(FrameParts, TheButtonsOfAMaximizedFormInTheMenuBarAreDrawnAsTheyWork) {
     }
     ReleaseDC(frame->Window(), dc);
     EXPECT_EQ(buttons.size(), 3u);
+}
+
+// As the buttons in the menu bar or on its caption do.
+void Minimize(HWND form, UINT command = SC_MINIMIZE) {
+    SendMessageA(form, WM_SYSCOMMAND, command, 0);
+    Settle();
+}
+
+TEST_F(FrameParts, AMinimizedFormGivesTheFrontToAnotherOrOffersNoKeys) {
+    const HWND first = frame->OpenForm("1");
+    const HWND second = frame->OpenForm("6");
+    const HWND bar = FunctionBar();
+    const auto offersKeys = [&] {
+        return SendMessageA(bar, TB_ISBUTTONENABLED, Command::FirstBarButton + 11, 0) ||
+               ButtonText(bar, 11) != "F12  ";
+    };
+    Minimize(second);
+    EXPECT_EQ(frame->ActiveChild(), first);
+    EXPECT_TRUE(IsZoomed(first)) << "it comes to the front as it is shown at first";
+    EXPECT_TRUE(offersKeys());
+
+    Minimize(first);
+    EXPECT_FALSE(offersKeys());
+    EXPECT_EQ(GetFocus(), FormList());
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_THAT(frame->Status(), testing::HasSubstr("最小化"));
+
+    Minimize(first, SC_RESTORE);
+    EXPECT_THAT(ButtonText(bar, 11), testing::EndsWith("プレビュー"));
+    EXPECT_TRUE(IsChild(first, GetFocus()));
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_THAT(frame->Status(), testing::Not(testing::HasSubstr("最小化")));
 }
 
 }  // namespace

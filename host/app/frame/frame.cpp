@@ -25,6 +25,7 @@ constexpr UINT kReopenFormsMessage = WM_APP + 1;
 constexpr UINT kPaintFrameMessage = WM_APP + 2;
 constexpr UINT kTellSavingMessage = WM_APP + 3;
 constexpr int kWidestFrame = 1400;
+constexpr char kSavedOnClose[] = "入力した内容は、届出書を閉じるときに保存されます。";
 constexpr int kStatusHeight = 20;
 
 UniqueFont MakeFont() {
@@ -346,12 +347,22 @@ void Frame::Activate(HWND child) {
 
 void Frame::OnChildActivated(HWND child) {
     if (const auto form = FormIn(child); form != forms_.end()) formList_->Select(form - forms_.begin());
+    // The hint of no form is gone with it, and what the form has said since stays.
+    if (const std::string hint = std::exchange(noFormHint_, {}); !hint.empty() && Status() == hint)
+        ShowStatus(kSavedOnClose);
 }
 
-void Frame::OnLastChildClosed() {
+void Frame::OnLastChildClosed() { ShowNoForm("左の一覧から届出書を選んでください。"); }
+
+void Frame::OnChildMinimized() {
+    ShowNoForm("届出書を最小化しました。元に戻すには、左の一覧か［ウィンドウ］メニューから選んでください。");
+}
+
+void Frame::ShowNoForm(const char* hint) {
+    noFormHint_ = hint;
     formList_->Unselect();
     SetFocus(formList_->Window());
-    ShowStatus("左の一覧から届出書を選んでください。");
+    ShowStatus(hint);
 }
 
 void Frame::ReleaseLater(IAbstractNPKitWindow* window) {
@@ -370,7 +381,7 @@ HWND Frame::OpenForm(const std::string& number) {
         return nullptr;
     }
     formList_->Select(form - forms_.begin());
-    ShowStatus("入力した内容は、届出書を閉じるときに保存されます。");
+    ShowStatus(kSavedOnClose);
     const std::string name = "OpenTodokede" + number;
     const AddInCommand command{.progId = kAddInProgId, .name = name.c_str()};
     int result = 0;

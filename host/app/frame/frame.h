@@ -43,6 +43,8 @@ public:
     void Activate(HWND child);
     void OnChildActivated(HWND child);
     void OnLastChildClosed();
+    // The form in front has been minimized, and no other has taken its place.
+    void OnChildMinimized();
     void ReleaseLater(IAbstractNPKitWindow* window);
 
     // Sends the add-in the form's open command, and answers the form's window; null when it has none.
@@ -74,6 +76,8 @@ private:
     void ApplyZoom();
     std::vector<HWND> Children() const;
     void ListWindows();
+    // As when no form is open, with that hint in the status line.
+    void ShowNoForm(const char* hint);
     void TakeOverCaptionButtons();
     void CloseForms();
     bool MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const;
@@ -93,6 +97,7 @@ private:
     HMENU windowMenu_ = nullptr;
     std::vector<HWND> listedWindows_;  // as the window menu shows them
     bool framePaintDue_ = false;
+    std::string noFormHint_;  // while no form is in front
     std::optional<FormList> formList_;
     std::optional<FunctionBar> functionBar_;
 };
