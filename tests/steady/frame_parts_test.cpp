@@ -100,8 +100,8 @@ TEST_F(FrameParts, WhatLiesUnderTheFunctionBarIsPaintedWholeWhenTheFrameIsMaximi
     }
 }
 
-// The frame's width at a screen of 1024, 900 and 800 pixels.
-constexpr int kNarrowFrames[] = {1024, 900, 800};
+// The frame's width on screens from 1024 pixels down.
+constexpr int kNarrowFrames[] = {1024, 900, 800, 700};
 
 std::string ButtonText(HWND bar, int index) {
     TBBUTTON button{};
@@ -244,7 +244,7 @@ TEST_F(FrameParts, AMinimizedFormGivesTheFrontToAnotherOrOffersNoKeys) {
     const HWND bar = FunctionBar();
     const auto offersKeys = [&] {
         return SendMessageA(bar, TB_ISBUTTONENABLED, Command::FirstBarButton + 11, 0) ||
-               ButtonText(bar, 11) != "F12  ";
+               ButtonText(bar, 11) != "F12";
     };
     Minimize(second);
     EXPECT_EQ(frame->ActiveChild(), first);

@@ -41,7 +41,8 @@ ToolBarControl* FunctionBar::ShowLabels(std::string_view labels) {
     for (int key = 0; key < kButtonCount; ++key) {
         const std::string label(labels.substr(0, labels.find('\n')));
         labels.remove_prefix(std::min(label.size() + 1, labels.size()));
-        const std::string text = Format("F%d  %s", key + 1, label.c_str());
+        const std::string text =
+            label.empty() ? Format("F%d", key + 1) : Format("F%d  %s", key + 1, label.c_str());
         if (std::exchange(texts_[key], text) != text) {
             bar_.SetButtonText(Command::FirstBarButton + key, text);
             changed = true;
@@ -54,33 +55,44 @@ ToolBarControl* FunctionBar::ShowLabels(std::string_view labels) {
 }
 
 // A short label leaves room for a long one: each button takes what its label needs, and what is left of
-// the width is shared out evenly. Only a bar too narrow for every label shortens them all alike.
+// the width is shared out evenly. A bar too narrow for every label shortens the labels, each by its share,
+// and keeps the names of the keys.
 void FunctionBar::FitButtons() {
     std::vector<int> needs(kButtonCount);
+    std::vector<int> names(kButtonCount);
     {
         const WindowDC dc(Window());
         const auto selected = SelectScoped(dc, font_);
-        const int padding = LOWORD(SendMessageA(Window(), TB_GETPADDING, 0, 0));
+        const int padding = LOWORD(SendMessageA(Window(), TB_GETPADDING, 0, 0)) + kTextMargin;
+        const auto width = [&](std::string_view text) {
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text.data(), text.size(), &size);
+            return size.cx + padding;
+        };
         for (int key = 0; key < kButtonCount; ++key) {
-            SIZE text{};
-            GetTextExtentPoint32A(dc, texts_[key].data(), texts_[key].size(), &text);
-            needs[key] = text.cx + padding + kTextMargin;
+            needs[key] = width(texts_[key]);
+            names[key] = width(texts_[key].substr(0, texts_[key].find(' ')));
         }
     }
     const int needed = std::accumulate(needs.begin(), needs.end(), 0);
-    const int spare = width_ - needed;
-    bar_.SetButtonSize(width_ / kButtonCount, kHeight - 2);
-    // Where the button after that many keys, which need so much, begins; the last ends where the bar does.
-    const auto edge = [&](int keys, int need) {
-        return spare >= 0 ? need + spare * keys / kButtonCount : MulDiv(need, width_, needed);
+    const int named = std::accumulate(names.begin(), names.end(), 0);
+    // Where the button after that many keys begins, whose texts need so much and their names so much; the
+    // last ends where the bar does.
+    int need = 0, name = 0;
+    const auto edge = [&](int keys) {
+        if (needed <= width_) return need + (width_ - needed) * keys / kButtonCount;
+        if (named < needed && named <= width_)
+            return name + MulDiv(need - name, width_ - named, needed - named);
+        return MulDiv(need, width_, needed);
     };
-    int needsBefore = 0;
+    bar_.SetButtonSize(width_ / kButtonCount, kHeight - 2);
     for (int key = 0; key < kButtonCount; ++key) {
-        const int left = edge(key, needsBefore);
-        needsBefore += needs[key];
+        const int left = edge(key);
+        need += needs[key];
+        name += names[key];
         const TBBUTTONINFOA size{.cbSize = sizeof size,
                                  .dwMask = TBIF_SIZE,
-                                 .cx = static_cast<WORD>(std::max(edge(key + 1, needsBefore) - left, 0))};
+                                 .cx = static_cast<WORD>(std::max(edge(key + 1) - left, 0))};
         SendMessageA(Window(), TB_SETBUTTONINFOA, Command::FirstBarButton + key,
                      reinterpret_cast<LPARAM>(&size));
     }

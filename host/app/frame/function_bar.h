@@ -23,7 +23,7 @@ public:
 
 private:
     // Between a label and its button's edges, beyond the control's own padding.
-    static constexpr int kTextMargin = 6;
+    static constexpr int kTextMargin = 2;
 
     void FitButtons();
 
