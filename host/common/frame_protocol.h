@@ -12,6 +12,8 @@ inline constexpr char kGetMdiClient[] = "GetMDIClient";  // data: HWND*; child w
 inline constexpr char kGetZoom[] = "GetZoom";            // data: int*, in percent
 inline constexpr char kNameWindow[] = "NameWindow";  // data: const NamedWindow*, as soon as the HWND exists
 inline constexpr char kChildActivated[] = "ChildActivated";  // data: HWND*, the child that is now active
+// data: HWND*, the active child, which has been minimized with no other left to take the front
+inline constexpr char kChildMinimized[] = "ChildMinimized";
 }  // namespace request
 
 struct NamedWindow {

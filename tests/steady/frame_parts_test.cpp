@@ -1,12 +1,17 @@
-// The frame's own parts, the list of forms and the function bar, after the frame changes its size.
+// The frame's own parts: the list of forms, the function bar, the window menu and the tool bars of a form,
+// as the frame changes its size and forms open and close.
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bstr.h"
+#include "base/handles.h"
 #include "host/app/frame/frame.h"
 #include "host/app/replay/picture.h"
+#include "suite/commands.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +37,16 @@ protected:
         Settle();
     }
     HWND FormList() const { return FindWindowExA(frame->Window(), nullptr, "ListBox", nullptr); }
+    HWND FunctionBar() const { return FindWindowExA(frame->Window(), nullptr, TOOLBARCLASSNAMEA, nullptr); }
+    HMENU WindowMenu() const {
+        const HMENU bar = GetMenu(frame->Window());
+        for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+            char text[64] = "";
+            GetMenuStringA(bar, item, text, sizeof text, MF_BYPOSITION);
+            if (std::string_view(text).starts_with("ウィンドウ")) return GetSubMenu(bar, item);
+        }
+        return nullptr;
+    }
     std::vector<int> EntryHeights() const {
         std::vector<int> heights;
         for (int entry = 0; entry < SendMessageA(FormList(), LB_GETCOUNT, 0, 0); ++entry)
@@ -83,6 +98,170 @@ TEST_F(FrameParts, WhatLiesUnderTheFunctionBarIsPaintedWholeWhenTheFrameIsMaximi
         Settle();
         EXPECT_EQ(RowsThatAreNotPainted(), "") << (fromSmall ? "from a small frame" : "as it opens");
     }
+}
+
+// The frame's width on screens from 1024 pixels down.
+constexpr int kNarrowFrames[] = {1024, 900, 800, 700};
+
+std::string ButtonText(HWND bar, int index) {
+    TBBUTTON button{};
+    SendMessageA(bar, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button));
+    char text[128] = "";
+    SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+RECT RectIn(HWND window, HWND parent) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(/*hWndFrom=*/nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+TEST_F(FrameParts, EveryLabelOfTheFunctionBarReadsWholeOnANarrowFrame) {
+    frame->OpenForm("1");
+    for (const int width : kNarrowFrames) {
+        SCOPED_TRACE(width);
+        Resize(width, 700);
+        const HWND bar = FunctionBar();
+        RECT client;
+        GetClientRect(bar, &client);
+        const WindowDC dc(bar);
+        const auto font = SelectScoped(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
+        const int padding = LOWORD(SendMessageA(bar, TB_GETPADDING, 0, 0));
+        const int count = SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
+        ASSERT_EQ(count, 12);
+        for (int index = 0; index < count; ++index) {
+            const std::string text = ButtonText(bar, index);
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text.data(), text.size(), &size);
+            RECT button{};
+            SendMessageA(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
+            EXPECT_GE(button.right - button.left, size.cx + padding) << text;
+            EXPECT_LE(button.right, client.right) << text;
+        }
+        EXPECT_THAT(ButtonText(bar, 11), testing::EndsWith("プレビュー"));
+    }
+}
+
+TEST_F(FrameParts, EveryToolBarOfAFormLiesWithinItsWindowOnANarrowFrame) {
+    const HWND form = frame->OpenForm("1");
+    ASSERT_TRUE(form);
+    for (const int width : kNarrowFrames) {
+        SCOPED_TRACE(width);
+        Resize(width, 700);
+        RECT client;
+        GetClientRect(form, &client);
+        std::vector<RECT> bars;
+        for (HWND bar = nullptr; (bar = FindWindowExA(form, bar, TOOLBARCLASSNAMEA, nullptr));) {
+            const RECT rect = RectIn(bar, form);
+            EXPECT_GE(rect.left, 0);
+            EXPECT_LE(rect.right, client.right);
+            for (const RECT& other : bars) {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &rect, &other)) << "tool bars overlap";
+            }
+            bars.push_back(rect);
+        }
+        EXPECT_EQ(bars.size(), 2u);
+    }
+}
+
+TEST_F(FrameParts, NoFormIsMarkedInTheListOnceTheLastHasClosed) {
+    frame->OpenForm("1");
+    frame->OpenForm("6");
+    for (const char* form : {"6", "1"}) {
+        SendMessageA(frame->FormWindow(form), WM_CLOSE, 0, 0);
+        Settle();
+    }
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(FrameParts, TheWindowMenuListsTheOpenFormsAndNothingBefore) {
+    const HMENU menu = WindowMenu();
+    ASSERT_TRUE(menu);
+    const auto items = [&] {
+        SendMessageA(frame->Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        std::vector<std::string> texts;
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            char text[256] = "";
+            GetMenuStringA(menu, item, text, sizeof text, MF_BYPOSITION);
+            const bool checked = GetMenuState(menu, item, MF_BYPOSITION) & MF_CHECKED;
+            texts.push_back(std::string(checked ? "* " : "") + text);
+        }
+        return texts;
+    };
+    frame->OpenForm("1");
+    const HWND second = frame->OpenForm("6");
+    Settle();
+    char first[256] = "", other[256] = "";
+    GetWindowTextA(frame->FormWindow("1"), first, sizeof first);
+    GetWindowTextA(second, other, sizeof other);
+    EXPECT_THAT(items(), testing::ElementsAre(std::string("&1 ") + first, std::string("* &2 ") + other));
+
+    const UINT firstItem = GetMenuItemID(menu, 0);
+    SendMessageA(frame->Window(), WM_COMMAND, firstItem, 0);
+    Settle();
+    EXPECT_EQ(frame->ActiveChild(), frame->FormWindow("1"));
+}
+
+TEST_F(FrameParts, TheButtonsOfAMaximizedFormInTheMenuBarAreDrawnAsTheyWork) {
+    frame->OpenForm("1");
+    Settle();
+    const HMENU bar = GetMenu(frame->Window());
+    RECT window;
+    GetWindowRect(frame->Window(), &window);
+    const HDC dc = GetDCEx(frame->Window(), /*hrgnClip=*/nullptr, DCX_WINDOW | DCX_CACHE);
+    std::vector<UINT> buttons;
+    for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+        const UINT command = GetMenuItemID(bar, item);
+        if (command != SC_MINIMIZE && command != SC_RESTORE && command != SC_CLOSE) continue;
+        buttons.push_back(command);
+        RECT rect;
+        GetMenuItemRect(frame->Window(), bar, item, &rect);
+        OffsetRect(&rect, -window.left, -window.top);
+        // A grey glyph has none of the text's colour.
+        int dark = 0;
+        for (LONG y = rect.top; y < rect.bottom; ++y) {
+            for (LONG x = rect.left; x < rect.right; ++x)
+                dark += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+        }
+        EXPECT_GT(dark, 0) << "the button of command " << command;
+    }
+    ReleaseDC(frame->Window(), dc);
+    EXPECT_EQ(buttons.size(), 3u);
+}
+
+// As the buttons in the menu bar or on its caption do.
+void Minimize(HWND form, UINT command = SC_MINIMIZE) {
+    SendMessageA(form, WM_SYSCOMMAND, command, 0);
+    Settle();
+}
+
+TEST_F(FrameParts, AMinimizedFormGivesTheFrontToAnotherOrOffersNoKeys) {
+    const HWND first = frame->OpenForm("1");
+    const HWND second = frame->OpenForm("6");
+    const HWND bar = FunctionBar();
+    const auto offersKeys = [&] {
+        return SendMessageA(bar, TB_ISBUTTONENABLED, Command::FirstBarButton + 11, 0) ||
+               ButtonText(bar, 11) != "F12";
+    };
+    Minimize(second);
+    EXPECT_EQ(frame->ActiveChild(), first);
+    EXPECT_TRUE(IsZoomed(first)) << "it comes to the front as it is shown at first";
+    EXPECT_TRUE(offersKeys());
+
+    Minimize(first);
+    EXPECT_FALSE(offersKeys());
+    EXPECT_EQ(GetFocus(), FormList());
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_THAT(frame->Status(), testing::HasSubstr("最小化"));
+
+    Minimize(first, SC_RESTORE);
+    EXPECT_THAT(ButtonText(bar, 11), testing::EndsWith("プレビュー"));
+    EXPECT_TRUE(IsChild(first, GetFocus()));
+    EXPECT_EQ(SendMessageA(FormList(), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_THAT(frame->Status(), testing::Not(testing::HasSubstr("最小化")));
 }
 
 }  // namespace

@@ -105,6 +105,27 @@ TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
     }
 }
 
+// The page would carry the old value, which the user has just typed over, and the reason would open inside
+// the dialog or the preview. The focus stays in the cell to be mended.
+TEST(Entries, ARefusalOnPrintingOrPreviewingIsToldFirstAndStopsIt) {
+    std::string steps = "answer yes\nopen 1\ntype 003 12\nwindow\n";
+    for (const char* key : {"F11", "F12"}) {
+        steps += Format("echo %s\nenter 003 -1\nkey %s\nwindow\nfocus\nitems\n", key, key);
+    }
+    const Reports all = TestCompany().Play(steps);
+
+    const auto form = all.Texts("window");
+    ASSERT_THAT(form, testing::Not(testing::IsEmpty()));
+    for (const char* key : {"F11", "F12"}) {
+        SCOPED_TRACE(key);
+        const Reports reports = all.After(key);
+        EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr(kNoMinus)));
+        EXPECT_THAT(reports.Texts("window"), ElementsAre(form.front())) << "no dialog or preview opened";
+        EXPECT_THAT(reports.Texts("focus"), ElementsAre("003"));
+        EXPECT_EQ(reports.Items()[4002], "12");
+    }
+}
+
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
     const Reports all = TestCompany().Play(R"(answer yes
         open 10_3

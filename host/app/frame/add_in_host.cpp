@@ -38,6 +38,8 @@ bool AddInHost::AnswerRequest(const std::string& name, void* data) {
         windows_[named.name] = named.window;
     } else if (name == request::kChildActivated) {
         frame_.OnChildActivated(*static_cast<HWND*>(data));
+    } else if (name == request::kChildMinimized) {
+        frame_.OnChildMinimized();
     } else if (name == request::kCloseLastChild) {
         frame_.OnLastChildClosed();
     } else {

@@ -68,6 +68,8 @@ void FormList::Wrap() {
 
 void FormList::Select(size_t index) { ListBox_SetCurSel(list_, index); }
 
+void FormList::Unselect() { ListBox_SetCurSel(list_, -1); }
+
 void FormList::Draw(const DRAWITEMSTRUCT& item) const {
     if (item.itemID >= forms_.size()) return;
     const bool selected = item.itemState & ODS_SELECTED;

@@ -16,6 +16,7 @@ public:
     HWND Window() const { return list_; }
     void Place(int height);
     void Select(size_t index);
+    void Unselect();
     void Draw(const DRAWITEMSTRUCT& item) const;
 
 private:

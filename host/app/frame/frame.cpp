@@ -25,6 +25,7 @@ constexpr UINT kReopenFormsMessage = WM_APP + 1;
 constexpr UINT kPaintFrameMessage = WM_APP + 2;
 constexpr UINT kTellSavingMessage = WM_APP + 3;
 constexpr int kWidestFrame = 1400;
+constexpr char kSavedOnClose[] = "入力した内容は、届出書を閉じるときに保存されます。";
 constexpr int kStatusHeight = 20;
 
 UniqueFont MakeFont() {
@@ -41,6 +42,38 @@ LRESULT CALLBACK RefuseDialogs(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && GetClassWord(reinterpret_cast<HWND>(wParam), GCW_ATOM) == LOWORD(WC_DIALOG))
         return TRUE;
     return CallNextHookEx(/*hhk=*/nullptr, code, wParam, lParam);
+}
+
+// The frame control that draws the button of a maximized form in the menu bar, by the client's bitmap and by
+// the button's command. A button that the form has disabled keeps the client's grey bitmap.
+struct CaptionButton {
+    HBITMAP bitmap;
+    UINT command;
+    UINT kind;
+};
+const CaptionButton kCaptionButtons[] = {
+    {HBMMENU_MBAR_MINIMIZE, SC_MINIMIZE, DFCS_CAPTIONMIN},
+    {HBMMENU_MBAR_RESTORE, SC_RESTORE, DFCS_CAPTIONRESTORE},
+    {HBMMENU_MBAR_CLOSE, SC_CLOSE, DFCS_CAPTIONCLOSE},
+};
+
+bool CaptionButtonOf(HBITMAP bitmap) {
+    return std::ranges::find(kCaptionButtons, bitmap, &CaptionButton::bitmap) != std::end(kCaptionButtons);
+}
+
+void MeasureCaptionButton(MEASUREITEMSTRUCT& item) {
+    item.itemWidth = GetSystemMetrics(SM_CXMENUSIZE);
+    item.itemHeight = GetSystemMetrics(SM_CYMENUSIZE);
+}
+
+void DrawCaptionButton(const DRAWITEMSTRUCT& item) {
+    const auto button = std::ranges::find(kCaptionButtons, item.itemID, &CaptionButton::command);
+    if (button == std::end(kCaptionButtons)) return;
+    RECT rect = item.rcItem;
+    InflateRect(&rect, -1, -1);
+    const UINT state = (item.itemState & ODS_SELECTED ? DFCS_PUSHED : 0) |
+                       (item.itemState & (ODS_GRAYED | ODS_DISABLED) ? DFCS_INACTIVE : 0);
+    DrawFrameControl(item.hDC, &rect, DFC_CAPTION, button->kind | state);
 }
 
 }  // namespace
@@ -82,9 +115,11 @@ void Frame::CreateParts() {
         AppendMenuA(formMenu, MF_STRING, IDM_FIRST_FORM + i,
                     (forms_[i].label + "　" + forms_[i].title).c_str());
     }
-    CLIENTCREATESTRUCT client{.hWindowMenu = CreatePopupMenu(), .idFirstChild = IDM_FIRST_CHILD};
+    // The client would begin the menu with a separator before its list of windows, with nothing above it.
+    CLIENTCREATESTRUCT client{.hWindowMenu = nullptr, .idFirstChild = IDM_FIRST_CHILD};
+    windowMenu_ = CreatePopupMenu();
     AppendPopup(GetMenu(window_), formMenu, "届出書(&T)");
-    AppendPopup(GetMenu(window_), static_cast<HMENU>(client.hWindowMenu), "ウィンドウ(&W)");
+    AppendPopup(GetMenu(window_), windowMenu_, "ウィンドウ(&W)");
 
     client_ = CreateWindowExA(WS_EX_CLIENTEDGE, "MDIClient", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
                               0, 0, 0, window_, nullptr, ModuleInstance(), &client);
@@ -137,7 +172,23 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
         case WM_SIZE:
             if (wParam != SIZE_MINIMIZED) PlaceParts(LOWORD(lParam), HIWORD(lParam));
             return 0;
-        case WM_DRAWITEM: formList_->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_MEASUREITEM:
+            if (auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam); item.CtlType == ODT_MENU) {
+                MeasureCaptionButton(item);
+                return TRUE;
+            }
+            break;
+        case WM_DRAWITEM:
+            if (const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                item.CtlType == ODT_MENU) {
+                DrawCaptionButton(item);
+            } else {
+                formList_->Draw(item);
+            }
+            return TRUE;
+        case WM_INITMENUPOPUP:
+            if (reinterpret_cast<HMENU>(wParam) == windowMenu_) ListWindows();
+            break;
         case WM_COMMAND:
             if (HandleCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam))) return 0;
             break;
@@ -155,6 +206,7 @@ std::optional<LRESULT> Frame::HandleMessage(UINT message, WPARAM wParam, LPARAM 
             return 0;
         case kPaintFrameMessage:
             framePaintDue_ = false;
+            TakeOverCaptionButtons();
             return DefFrameProcA(window_, client_, WM_NCPAINT, /*wholeFrame=*/1, 0);
         case WM_ENDSESSION:
             if (wParam) EndSession();
@@ -171,6 +223,10 @@ bool Frame::HandleCommand(int command, HWND sender) {
     }
     if (const size_t form = command - IDM_FIRST_FORM; form < forms_.size()) {
         OpenForm(forms_[form].number);
+        return true;
+    }
+    if (const size_t listed = command - IDM_FIRST_CHILD; listed < listedWindows_.size()) {
+        if (IsWindow(listedWindows_[listed])) Activate(listedWindows_[listed]);
         return true;
     }
     switch (command) {
@@ -195,6 +251,35 @@ std::vector<HWND> Frame::Children() const {
         children.push_back(child);
     }
     return children;
+}
+
+// A maximized form's minimize, restore and close buttons stand in the menu bar, where Wine draws them grey
+// whatever their state. Drawn here, they look as they work.
+void Frame::TakeOverCaptionButtons() {
+    const HMENU bar = GetMenu(window_);
+    for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+        MENUITEMINFOA info{.cbSize = sizeof info, .fMask = MIIM_BITMAP};
+        if (!GetMenuItemInfoA(bar, item, /*fByPosition=*/TRUE, &info) || !CaptionButtonOf(info.hbmpItem))
+            continue;
+        info.hbmpItem = HBMMENU_CALLBACK;
+        SetMenuItemInfoA(bar, item, /*fByPosition=*/TRUE, &info);
+    }
+}
+
+// The open forms in the order they were opened, the active one checked.
+void Frame::ListWindows() {
+    while (GetMenuItemCount(windowMenu_) > 0) DeleteMenu(windowMenu_, 0, MF_BYPOSITION);
+    listedWindows_ = Children();
+    // The client numbers its children in that order.
+    std::ranges::sort(listedWindows_, {}, GetDlgCtrlID);
+    const HWND active = ActiveChild();
+    for (size_t i = 0; i < listedWindows_.size(); ++i) {
+        char caption[256] = "";
+        GetWindowTextA(listedWindows_[i], caption, sizeof caption);
+        const std::string text = Format(i < 9 ? "&%zu %s" : "%zu %s", i + 1, caption);
+        AppendMenuA(windowMenu_, MF_STRING | (listedWindows_[i] == active ? MF_CHECKED : 0),
+                    IDM_FIRST_CHILD + i, text.c_str());
+    }
 }
 
 void Frame::CloseForms() {
@@ -262,11 +347,22 @@ void Frame::Activate(HWND child) {
 
 void Frame::OnChildActivated(HWND child) {
     if (const auto form = FormIn(child); form != forms_.end()) formList_->Select(form - forms_.begin());
+    // The hint of no form is gone with it, and what the form has said since stays.
+    if (const std::string hint = std::exchange(noFormHint_, {}); !hint.empty() && Status() == hint)
+        ShowStatus(kSavedOnClose);
 }
 
-void Frame::OnLastChildClosed() {
+void Frame::OnLastChildClosed() { ShowNoForm("左の一覧から届出書を選んでください。"); }
+
+void Frame::OnChildMinimized() {
+    ShowNoForm("届出書を最小化しました。元に戻すには、左の一覧か［ウィンドウ］メニューから選んでください。");
+}
+
+void Frame::ShowNoForm(const char* hint) {
+    noFormHint_ = hint;
+    formList_->Unselect();
     SetFocus(formList_->Window());
-    ShowStatus("左の一覧から届出書を選んでください。");
+    ShowStatus(hint);
 }
 
 void Frame::ReleaseLater(IAbstractNPKitWindow* window) {
@@ -285,7 +381,7 @@ HWND Frame::OpenForm(const std::string& number) {
         return nullptr;
     }
     formList_->Select(form - forms_.begin());
-    ShowStatus("入力した内容は、届出書を閉じるときに保存されます。");
+    ShowStatus(kSavedOnClose);
     const std::string name = "OpenTodokede" + number;
     const AddInCommand command{.progId = kAddInProgId, .name = name.c_str()};
     int result = 0;

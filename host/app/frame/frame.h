@@ -43,6 +43,8 @@ public:
     void Activate(HWND child);
     void OnChildActivated(HWND child);
     void OnLastChildClosed();
+    // The form in front has been minimized, and no other has taken its place.
+    void OnChildMinimized();
     void ReleaseLater(IAbstractNPKitWindow* window);
 
     // Sends the add-in the form's open command, and answers the form's window; null when it has none.
@@ -73,6 +75,10 @@ private:
     void PlaceParts(int width, int height);
     void ApplyZoom();
     std::vector<HWND> Children() const;
+    void ListWindows();
+    // As when no form is open, with that hint in the status line.
+    void ShowNoForm(const char* hint);
+    void TakeOverCaptionButtons();
     void CloseForms();
     bool MayLeaveUnsaved(const std::vector<FormEntry>& unsaved) const;
     void ReopenForms();
@@ -88,7 +94,10 @@ private:
     HWND window_ = nullptr;
     HWND client_ = nullptr;
     HWND status_ = nullptr;
+    HMENU windowMenu_ = nullptr;
+    std::vector<HWND> listedWindows_;  // as the window menu shows them
     bool framePaintDue_ = false;
+    std::string noFormHint_;  // while no form is in front
     std::optional<FormList> formList_;
     std::optional<FunctionBar> functionBar_;
 };

@@ -1,7 +1,9 @@
 // The twelve buttons at the foot of the frame, which say what F1 to F12 do in the active window.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "uikit/bars/tool_bar_control.h"
 
@@ -20,7 +22,13 @@ public:
     ToolBarControl* ShowLabels(std::string_view labels);
 
 private:
+    // Between a label and its button's edges, beyond the control's own padding.
+    static constexpr int kTextMargin = 2;
+
+    void FitButtons();
+
     ToolBarControl bar_;
+    HFONT font_;
     std::vector<std::string> texts_;
     int width_ = 0;
 };

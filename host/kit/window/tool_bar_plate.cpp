@@ -51,6 +51,8 @@ int ToolBarPlate::Add(Band band) {
 
 void ToolBarPlate::Show(bool shown) { shown_ = shown; }
 
+// The left tool bars follow each other from the left and the right ones from the right. One that has no
+// room beside those before it begins a row of its own below them, so that none is cut off a narrow window.
 int ToolBarPlate::Arrange() {
     if (!window_) return 0;
     const bool shown = shown_ && !bands_.empty();
@@ -59,17 +61,24 @@ int ToolBarPlate::Arrange() {
     arranged_ = {width, shown};
     LONG left = kPadding;
     LONG right = width - kPadding;
-    LONG height = 0;
+    LONG top = kPadding;
+    LONG bottom = kPadding;
     for (const bool atRight : {false, true}) {
         for (const Band& band : bands_) {
             if (band.atRight != atRight) continue;
             const SIZE size = SizeOfButtons(band.toolBar);
+            if (right - left < size.cx && bottom > top) {
+                top = bottom;
+                left = kPadding;
+                right = width - kPadding;
+            }
             const LONG x = atRight ? std::max(right -= size.cx, left) : std::exchange(left, left + size.cx);
-            PlaceWindow(band.toolBar, {x, kPadding, x + size.cx, kPadding + size.cy});
+            PlaceWindow(band.toolBar, {x, top, x + size.cx, top + size.cy});
             ShowWindow(band.toolBar, shown ? SW_SHOWNA : SW_HIDE);
-            if (shown) height = std::max(height, size.cy + 2 * kPadding);
+            bottom = std::max(bottom, top + size.cy);
         }
     }
+    const int height = shown ? bottom + kPadding : 0;
     PlaceWindow(window_, {0, 0, width, height});
     ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
     return height_ = height;

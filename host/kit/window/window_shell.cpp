@@ -253,7 +253,7 @@ void WindowShell::Activate() {
 }
 
 void WindowShell::OnChildActivated() {
-    if (state_ != State::Open || std::exchange(active_, true)) return;
+    if (state_ != State::Open || IsIconic(Window()) || std::exchange(active_, true)) return;
     // The frame marks the form that is in front, also when closing another has brought it there.
     HWND window = Window();
     if (host_) host_->SendRequest(Bstr(request::kChildActivated), &window, /*reserved=*/0);
@@ -265,6 +265,24 @@ void WindowShell::OnChildDeactivated(bool otherTakesOver) {
     navigator.Current();
     content.EndEdit();
     sink.Call(&Sink::OnDeactivate, otherTakesOver, /*closing=*/0);
+}
+
+// A form that another takes the place of is left maximized, as it came. One that stays in front, minimized,
+// gives up its keys and the focus, as though it had closed, until it is restored.
+void WindowShell::OnMinimized(bool wasMaximized) {
+    if (const HWND other = ActiveChild(); other != Window()) {
+        if (wasMaximized) SendMessageW(mdiClient_, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(other), 0);
+        return;
+    }
+    OnChildDeactivated(/*otherTakesOver=*/false);
+    HWND window = Window();
+    if (host_) host_->SendRequest(Bstr(request::kChildMinimized), &window, /*reserved=*/0);
+}
+
+void WindowShell::OnUnminimized() {
+    if (ActiveChild() != Window()) return;
+    OnChildActivated();
+    RestoreFocus();
 }
 
 void WindowShell::Arrange() {
@@ -428,18 +446,26 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const Pane* pane = content.ScrollingPane())
                 SendMessageW(pane->Window(), message, wParam, lParam);
             return 0;
-        case WM_SIZE:
+        case WM_SIZE: {
             if (wParam == SIZE_RESTORED && restoredRect_) SetRestoredRect(*std::exchange(restoredRect_, {}));
+            bool wasMaximized = false;
             if (kind_ == WindowKind::Child) {
                 ArrangeSoon();
-                if (std::exchange(maximized_, wParam == SIZE_MAXIMIZED) && !maximized_) UncoverOthers();
+                wasMaximized = std::exchange(maximized_, wParam == SIZE_MAXIMIZED);
+                if (wasMaximized && !maximized_) UncoverOthers();
             } else {
                 Arrange();
             }
             if (state_ == State::Open && wParam != SIZE_MINIMIZED) {
                 sink.Call(&Sink::OnKitSize, LOWORD(lParam), HIWORD(lParam));
             }
-            break;
+            const bool minimized = wParam == SIZE_MINIMIZED;
+            if (kind_ != WindowKind::Child || state_ != State::Open || (!minimized && active_)) break;
+            // The client hands the front to another child that is not minimized, if there is one.
+            const LRESULT result = Default(message, wParam, lParam);
+            minimized ? OnMinimized(wasMaximized) : OnUnminimized();
+            return result;
+        }
         case WM_GETMINMAXINFO:
             if (kind_ != WindowKind::Child) {
                 const SIZE size = FittingSize();

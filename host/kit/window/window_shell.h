@@ -84,6 +84,8 @@ private:
     void OnCommand(WPARAM wParam);
     void OnClose();
     void OnChildActivated();
+    void OnMinimized(bool wasMaximized);
+    void OnUnminimized();
     void OnChildDeactivated(bool otherTakesOver);
     void RestoreFocus();
 

@@ -98,8 +98,10 @@ int CKorvashTodokedeWindowBase::ShowMessageBox(MessageKind kind, const std::stri
     return CKorvashWindowBase::ShowMessageBox(kind, caption, text);
 }
 
-void CKorvashTodokedeWindowBase::TellRefusal() {
-    if (!refusal_.empty()) ShowMessageWithCaption(MessageKind::Warning, std::exchange(refusal_, {}));
+bool CKorvashTodokedeWindowBase::TellRefusal() {
+    if (refusal_.empty()) return false;
+    ShowMessageWithCaption(MessageKind::Warning, std::exchange(refusal_, {}));
+    return true;
 }
 
 void CKorvashTodokedeWindowBase::TellIfNotSaved() {

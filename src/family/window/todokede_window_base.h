@@ -47,6 +47,8 @@ protected:
     // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
     // why once the edit has been left; the answer is then false.
     bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
+    // Tells now why the last edit was not stored, if the user has not been told yet; true when it did.
+    bool TellRefusal();
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -96,7 +98,6 @@ protected:
 private:
     void ImportWithProgress();
     void TellRefusalLater(std::string refusal);
-    void TellRefusal();
     // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
     void TellIfNotSaved();
     std::string SelectedEditionName() const;

@@ -106,6 +106,9 @@ int CShohiZeiTodokedeN::DocumentNameId() const {
 
 // Null when the user or the manager has stopped the run.
 std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
+    // The command has just left a cell whose entry was refused. Its page would show the old value that the
+    // user typed over, and the reason would open over the dialog or the preview: the user mends it first.
+    if (TellRefusal()) return nullptr;
     if (!Book() || ConfirmFormVersion() || !PassesValueCheck()) return nullptr;
     // Unread, the number would be taken for none, and its boxes would print empty.
     if (MayPrintPersonalNumber() && !CanReadMyNumber()) return nullptr;
