@@ -47,6 +47,9 @@ protected:
     // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
     // why once the edit has been left; the answer is then false.
     bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
+    // A warning that waits until the window has dealt with what it is doing, and that comes before any other
+    // message.
+    void TellLater(std::string text);
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -76,6 +79,8 @@ protected:
 
     // Fills the selector from the list, or hides it when only one edition is on offer.
     void SetupFormSelector(int item, int listId, int versionCase);
+    // What the selector shows before "の様式"; empty without a selector.
+    std::string SelectedEditionName() const;
     // True when the edition does not suit the month of filing and the user chose not to go on.
     bool CheckFormVersionDate(int heiseiYear, int month, int edition, int versionCase);
 
@@ -95,14 +100,12 @@ protected:
 
 private:
     void ImportWithProgress();
-    void TellRefusalLater(std::string refusal);
-    void TellRefusal();
+    void TellWarning();
     // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
     void TellIfNotSaved();
-    std::string SelectedEditionName() const;
 
     EditionCheck editionCheck_;
     std::string windowName_;
     ComPtr<IZeimuBookBase> book_;
-    std::string refusal_;  // that the user has not been told yet
+    std::string warning_;  // that the user has not been told yet
 };

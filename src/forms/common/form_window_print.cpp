@@ -89,7 +89,8 @@ bool CShohiZeiTodokedeN::ConfirmFormVersion() {
            CheckFormVersionDate(GetSubmissionYear(), GetSubmissionMonth(), Edition(), VersionCase());
 }
 
-// Told all at once, so that the user mends them before anything else is asked.
+// Told all at once, so that the user mends them before the number is checked or the print dialog opens;
+// only the question of the edition comes earlier.
 bool CShohiZeiTodokedeN::PassesValueCheck() {
     const auto unprintable = UnprintableValues(form_, *Book(), Edition(), IsCorporation());
     if (unprintable.empty()) return true;
