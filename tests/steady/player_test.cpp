@@ -25,6 +25,60 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return 0;
 }
 
+// A frame over a company that starts empty.
+struct TestFrame {
+    static ComPtr<ICompany> OpenCompany(const TempFolder& folder) {
+        auto company = CreateComObject<ICompany>(kCompanyClass);
+        EXPECT_EQ(company->Open(ToWide(folder / "data")), "");
+        return company;
+    }
+
+    HWND AddChild(const WNDCLASSA& windowClass, int left = 0) {
+        RegisterClassA(&windowClass);
+        return CreateWindowA(windowClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, left, 0, 100, 60,
+                             frame.Window(), nullptr, nullptr, nullptr);
+    }
+
+    const TempFolder folder;
+    const ComPtr<ICompany> company = OpenCompany(folder);
+    app::Frame frame{*company};
+};
+
+const WNDCLASSA kCountingClass{.lpfnWndProc = CountingProc,
+                               .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
+                               .lpszClassName = "KvTestCounting"};
+
+struct Paints {
+    LONG_PTR before = 0;
+    LONG_PTR after = 0;
+    bool invalidAfter = true;
+};
+
+// Plays three steps: the second changes the counting window, the third looks at what it has painted since.
+Paints PaintsAcrossAChange(app::Frame& frame, HWND window, void (*change)(HWND window)) {
+    Paints paints;
+    int step = 0;
+    app::Player player(
+        frame,
+        [&] {
+            switch (step++) {
+                case 0: break;
+                case 1:
+                    paints.before = GetWindowLongPtrA(window, GWLP_USERDATA);
+                    change(window);
+                    break;
+                case 2:
+                    paints.after = GetWindowLongPtrA(window, GWLP_USERDATA);
+                    paints.invalidAfter = GetUpdateRect(window, nullptr, /*bErase=*/FALSE);
+                    player.Stop();
+                    break;
+            }
+        },
+        [](const std::string& reason) { ADD_FAILURE() << reason; });
+    frame.RunMessageLoop();
+    return paints;
+}
+
 struct Case {
     const char* name;
     // What the first step does to the window.
@@ -42,41 +96,13 @@ const Case kCases[] = {
 class NextStep : public testing::TestWithParam<Case> {};
 
 TEST_P(NextStep, ComesOnceTheWindowHasPainted) {
-    const TempFolder folder;
-    const auto company = CreateComObject<ICompany>(kCompanyClass);
-    ASSERT_EQ(company->Open(ToWide(folder / "data")), "");
-    app::Frame frame(*company);
-    const WNDCLASSA countingClass{.lpfnWndProc = CountingProc,
-                                  .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
-                                  .lpszClassName = "KvTestCounting"};
-    RegisterClassA(&countingClass);
-    const HWND window = CreateWindowA(countingClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 60,
-                                      frame.Window(), nullptr, nullptr, nullptr);
+    TestFrame test;
+    const HWND window = test.AddChild(kCountingClass);
 
-    int paintsBefore = 0, paintsAfter = 0;
-    bool invalidAfter = true;
-    int step = 0;
-    app::Player player(
-        frame,
-        [&] {
-            switch (step++) {
-                case 0: break;
-                case 1:
-                    paintsBefore = GetWindowLongPtrA(window, GWLP_USERDATA);
-                    GetParam().change(window);
-                    break;
-                case 2:
-                    paintsAfter = GetWindowLongPtrA(window, GWLP_USERDATA);
-                    invalidAfter = GetUpdateRect(window, nullptr, /*bErase=*/FALSE);
-                    player.Stop();
-                    break;
-            }
-        },
-        [](const std::string& reason) { ADD_FAILURE() << reason; });
-    frame.RunMessageLoop();
+    const Paints paints = PaintsAcrossAChange(test.frame, window, GetParam().change);
 
-    EXPECT_FALSE(invalidAfter);
-    EXPECT_GT(paintsAfter, paintsBefore);
+    EXPECT_FALSE(paints.invalidAfter);
+    EXPECT_GT(paints.after, paints.before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, NextStep, testing::ValuesIn(kCases), testing::PrintToStringParamName());
@@ -96,30 +122,40 @@ LRESULT CALLBACK RestlessProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return 0;
 }
 
+const WNDCLASSA kRestlessClass{.lpfnWndProc = RestlessProc, .lpszClassName = "KvTestRestless"};
+
 TEST(Player, GoesOnPastAWindowThatAlwaysAsksToBePaintedAgain) {
-    const TempFolder folder;
-    const auto company = CreateComObject<ICompany>(kCompanyClass);
-    ASSERT_EQ(company->Open(ToWide(folder / "data")), "");
-    app::Frame frame(*company);
-    const WNDCLASSA restlessClass{.lpfnWndProc = RestlessProc, .lpszClassName = "KvTestRestless"};
-    RegisterClassA(&restlessClass);
-    const HWND window = CreateWindowA(restlessClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 60,
-                                      frame.Window(), nullptr, nullptr, nullptr);
+    TestFrame test;
+    const HWND window = test.AddChild(kRestlessClass);
 
     LONG_PTR paintsAtLastStep = 0;
     int step = 0;
     app::Player player(
-        frame,
+        test.frame,
         [&] {
             if (++step < 3) return;
             paintsAtLastStep = GetWindowLongPtrA(window, GWLP_USERDATA);
             player.Stop();
         },
         [](const std::string& reason) { ADD_FAILURE() << reason; });
-    frame.RunMessageLoop();
+    test.frame.RunMessageLoop();
 
     EXPECT_GT(paintsAtLastStep, 0);
     EXPECT_LT(paintsAtLastStep, kPatience);
+}
+
+// The windows that always ask stand on either side of the other, whichever order the system paints them in.
+TEST(Player, PaintsTheOtherWindowsBesideOneThatAlwaysAsksToBePaintedAgain) {
+    TestFrame test;
+    test.AddChild(kRestlessClass, /*left=*/0);
+    const HWND window = test.AddChild(kCountingClass, /*left=*/100);
+    test.AddChild(kRestlessClass, /*left=*/200);
+
+    const Paints paints = PaintsAcrossAChange(
+        test.frame, window, [](HWND counting) { InvalidateRect(counting, nullptr, /*bErase=*/TRUE); });
+
+    EXPECT_FALSE(paints.invalidAfter);
+    EXPECT_GT(paints.after, paints.before);
 }
 
 }  // namespace

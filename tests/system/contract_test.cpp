@@ -275,9 +275,11 @@ TEST_P(Contract, WhatIsTypedIsSavedAndPrintedInItsPlace) {
 }
 
 // Stored data may hold any edition, on offer or not; the page decides whether it carries the number, and
-// carries it exactly in the editions of the table.
+// carries it exactly in the editions of the table. An edition that is not on offer prints as the newest that
+// is.
 TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNumber) {
     constexpr int kLastEdition = 7;
+    const std::vector<int> offered = Editions();
     std::vector<Round> rounds;
     std::string steps = Format("answer yes\npersonal-number %s\n", kPersonalNumber);
     for (int edition = form_.selector.item ? 1 : 0; edition <= (form_.selector.item ? kLastEdition : 0);
@@ -295,7 +297,8 @@ TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNum
         const Reports reports = all.After(round.Name());
         std::string page;
         for (const auto& [field, text] : reports.Fields()) page += text;
-        const bool carried = CarriesPersonalNumber(round);
+        const bool carried = CarriesPersonalNumber(
+            {std::ranges::count(offered, round.edition) ? round.edition : offered.back(), round.corporation});
         EXPECT_EQ(page.find(kPersonalNumber) != std::string::npos, carried) << "the number on the page";
         EXPECT_THAT(reports.Texts("usage"), Contains(StartsWith("print ")));
         EXPECT_EQ(reports.Texts("note").size(), carried ? 1u : 0u);
@@ -314,7 +317,7 @@ TEST(PersonalNumberNote, AnIndividualsEmptyBoxesAreNotedWithoutTheWords) {
     const Reports all = company.Play(
         "answer yes\nfiler individual\n"
         "echo boxes\nopen 1\nprint boxes.pdf\nclose\n"
-        "echo none\nset 5035 5\nopen 6\nprint none.pdf\nclose\n");
+        "echo none\nset 5035 3\nopen 6\nprint none.pdf\nclose\n");
     const Reports boxes = all.After("boxes");
     ASSERT_THAT(boxes.Texts("message"), Contains(HasSubstr("個人番号が登録されていません")));
     EXPECT_THAT(boxes.Texts("note"), ElementsAre(Not(HasSubstr("個人番号の記載あり"))));

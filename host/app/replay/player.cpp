@@ -1,6 +1,6 @@
 #include "host/app/replay/player.h"
 
-#include <set>
+#include <vector>
 
 #include "host/app/frame/frame.h"
 #include "host/common/frame_protocol.h"
@@ -25,17 +25,28 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
     return FALSE;
 }
 
+BOOL CALLBACK AddWindow(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK AddWindowAndDescendants(HWND window, LPARAM windows) {
+    AddWindow(window, windows);
+    EnumChildWindows(window, AddWindow, windows);
+    return TRUE;
+}
+
 // The message loop paints only once nothing is posted, and the tick is always posted: so the windows
-// paint here, as they would before a person's next key. Each window paints once a round, and one that is
-// invalid again at once waits for the next round. True when any did.
+// paint here, as they would before a person's next key. The queue hands out WM_PAINT only for the first
+// window, in its own order, that waits, and a window that is invalid again as soon as it has painted would
+// stand before all the others: so each window is asked in turn, parents before children, and paints at most
+// once a round. True when any waited.
 bool PaintWaitingWindows() {
-    std::set<HWND> painted;
-    // WM_PAINT stays in the queue until the window is valid.
-    for (MSG message; PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
-        if (!painted.insert(message.hwnd).second) break;
-        DispatchMessageW(&message);
-    }
-    return !painted.empty();
+    if (!(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT)) return false;
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), AddWindowAndDescendants, reinterpret_cast<LPARAM>(&windows));
+    for (const HWND window : windows) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
+    return true;
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ bool MakeFolder(const std::wstring& path) {
            CreateDirectoryW(path.c_str(), /*lpSecurityAttributes=*/nullptr);
 }
 
-// The system lets go of the lock however the process ends. Only a lock for writing keeps other hosts
-// out: one for reading is shared, and two hosts that shared it would each save over the other's forms.
+// The system lets go of the lock however the process ends. The handle may write, though nothing is
+// written through it: Wine hands a locked byte on to the other prefixes as a lock of the file itself, and
+// there that lock is shared when the handle may only read, so two hosts would both hold it and each save
+// over the other's forms. Windows keeps a locked byte to one handle either way.
 UniqueHandle LockFolder(const std::wstring& folder) {
     const std::wstring path = folder + L"\\company.lock";
     UniqueHandle lock =

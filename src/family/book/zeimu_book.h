@@ -74,6 +74,10 @@ struct ITodokedePastVerCheckBook : IUnknown {
     static constexpr IID kIid = Guid("{B46033B1-CBC7-48A8-B5DC-B87533F949E7}");
     // The version case, which says which editions are on offer; 0 for only one.
     virtual int __stdcall CheckPastVer(int query) = 0;
+    // False when the selector does not offer the edition that the store holds, or the store does not give it.
+    // The Book then gives the newest that the selector offers in its place, to the window and to the page
+    // alike, until another is chosen.
+    virtual int __stdcall IsStoredEditionOffered() = 0;
 };
 
 struct ITodokedeValidateHojinBangoBook : IUnknown {

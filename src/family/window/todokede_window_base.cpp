@@ -26,8 +26,8 @@ constexpr int kMaskedNumberCaption = 10037;
 
 constexpr int kPrintedFormNote = 8;
 
-// Posted to the window, which then tells the user why an entry was not stored.
-constexpr char kTellRefusalMessage[] = "TodokedeTellRefusal";
+// Posted to the window, which then tells the user what it could not tell at once.
+constexpr char kTellWarningMessage[] = "TodokedeTellWarning";
 
 constexpr ToolBarItem kToolBar[] = {
     ToolButton(Command::ZoomOut, ToolBarItemType::DropDown),
@@ -67,40 +67,40 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
 void CKorvashTodokedeWindowBase::Terminate() {
-    // Closing stores the edit in progress, and the window has gone before a refusal posted to it arrives.
-    TellRefusal();
+    // Closing stores the edit in progress, and the window has gone before a warning posted to it arrives.
+    TellWarning();
     if (book_ && !book_->Close()) TellIfNotSaved();
     book_.Reset();
 }
 
 bool CKorvashTodokedeWindowBase::OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                                  LRESULT& result) {
-    static const UINT tellRefusal = RegisterWindowMessageA(kTellRefusalMessage);
-    if (message != tellRefusal)
+    static const UINT tellWarning = RegisterWindowMessageA(kTellWarningMessage);
+    if (message != tellWarning)
         return CKorvashWindowBase::OnWindowMessage(window, message, wParam, lParam, result);
-    TellRefusal();
+    TellWarning();
     result = 0;
     return true;
 }
 
 // An edit is stored as the focus leaves its cell or the window is deactivated, and a message box must not
-// open in the middle of that.
-void CKorvashTodokedeWindowBase::TellRefusalLater(std::string refusal) {
-    const bool posted = !refusal_.empty();
-    refusal_ = std::move(refusal);
-    if (!posted) PostMessageA(GetKitHWND(), RegisterWindowMessageA(kTellRefusalMessage), 0, 0);
+// open in the middle of that, nor while the window is being made.
+void CKorvashTodokedeWindowBase::TellLater(std::string text) {
+    const bool posted = !warning_.empty();
+    warning_ = std::move(text);
+    if (!posted) PostMessageA(GetKitHWND(), RegisterWindowMessageA(kTellWarningMessage), 0, 0);
 }
 
 // A question that follows the edit, such as one before a print, comes after the reason.
 int CKorvashTodokedeWindowBase::ShowMessageBox(MessageKind kind, const std::string& caption,
                                                const std::string& text) {
-    TellRefusal();
+    TellWarning();
     return CKorvashWindowBase::ShowMessageBox(kind, caption, text);
 }
 
-bool CKorvashTodokedeWindowBase::TellRefusal() {
-    if (refusal_.empty()) return false;
-    ShowMessageWithCaption(MessageKind::Warning, std::exchange(refusal_, {}));
+bool CKorvashTodokedeWindowBase::TellWarning() {
+    if (warning_.empty()) return false;
+    ShowMessageWithCaption(MessageKind::Warning, std::exchange(warning_, {}));
     return true;
 }
 
@@ -171,7 +171,7 @@ bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& v
         if (refusal.value_or("").empty())
             refusal = LoadModuleString(ModuleInstance(), MessageString::EntryNotStored);
     }
-    TellRefusalLater(std::move(*refusal));
+    TellLater(std::move(*refusal));
     return false;
 }
 

@@ -47,8 +47,11 @@ protected:
     // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
     // why once the edit has been left; the answer is then false.
     bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
-    // Tells now why the last edit was not stored, if the user has not been told yet; true when it did.
-    bool TellRefusal();
+    // A warning that waits until the window has dealt with what it is doing, and that comes before any other
+    // message.
+    void TellLater(std::string text);
+    // Tells now the warning that waits, such as why the last edit was not stored; true when there was one.
+    bool TellWarning();
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -78,6 +81,8 @@ protected:
 
     // Fills the selector from the list, or hides it when only one edition is on offer.
     void SetupFormSelector(int item, int listId, int versionCase);
+    // What the selector shows before "の様式"; empty without a selector.
+    std::string SelectedEditionName() const;
     // True when the edition does not suit the month of filing and the user chose not to go on.
     bool CheckFormVersionDate(int heiseiYear, int month, int edition, int versionCase);
 
@@ -97,13 +102,11 @@ protected:
 
 private:
     void ImportWithProgress();
-    void TellRefusalLater(std::string refusal);
     // A save that fails leaves its reason in the Book; a cancelled or failed import leaves none.
     void TellIfNotSaved();
-    std::string SelectedEditionName() const;
 
     EditionCheck editionCheck_;
     std::string windowName_;
     ComPtr<IZeimuBookBase> book_;
-    std::string refusal_;  // that the user has not been told yet
+    std::string warning_;  // that the user has not been told yet
 };

@@ -1,6 +1,8 @@
 // The Book of a form: its data store, what it imports, and its corporate number.
 #pragma once
 
+#include <optional>
+
 #include "base/com_object.h"
 #include "family/book/todokede_book_base.h"
 #include "forms/common/form_info.h"
@@ -14,6 +16,8 @@ public:
     explicit CShohiZeiTodokedeNBook(const TodokedeFormInfo& form) : form_(form) {}
 
     int __stdcall CheckPastVer(int query) override { return CTodokedeBookBase::CheckPastVer(query); }
+    int __stdcall IsStoredEditionOffered() override;
+    int __stdcall GetValue(int item, int index, VARIANT* value, ItemValueInfo* info) override;
 
     HojinBangoResult __stdcall ValidateHojinBango() override;
     int __stdcall ClearHojinBango() override;
@@ -28,5 +32,10 @@ protected:
     virtual IID StoreIid() const { return form_.storeIid; }
 
 private:
+    // The edition to follow in place of the stored one, when the selector does not offer that, or when the
+    // store does not give it and stored is empty.
+    std::optional<int> EditionInsteadOf(std::optional<int> stored);
+
     const TodokedeFormInfo& form_;
+    ComPtr<ICodeListSource> codeLists_;
 };

@@ -1,5 +1,6 @@
 #include "forms/common/form_tables.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "util/text/format.h"
@@ -63,4 +64,12 @@ std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool co
         }
     }
     return items;
+}
+
+int EditionListOf(const TodokedeFormInfo& form, int versionCase) {
+    const auto lists = form.selector.lists;
+    const auto row = std::ranges::find_if(lists, [versionCase](const SelectorList& list) {
+        return list.versionCase == versionCase || list.versionCase == kAnyOtherCase;
+    });
+    return row != lists.end() ? row->list : 0;
 }

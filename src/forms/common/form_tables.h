@@ -24,3 +24,6 @@ std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edit
 
 // By print field.
 std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation);
+
+// The code list of the editions that the selector offers in the version case; 0 for none.
+int EditionListOf(const TodokedeFormInfo& form, int versionCase);

@@ -136,11 +136,12 @@ void CShohiZeiTodokedeN::InitControls() {
 
 void CShohiZeiTodokedeN::SetupSelector() {
     const int versionCase = VersionCase();
-    const auto lists = form_.selector.lists;
-    const auto row = std::ranges::find_if(lists, [versionCase](const SelectorList& list) {
-        return list.versionCase == versionCase || list.versionCase == kAnyOtherCase;
-    });
-    SetupFormSelector(form_.selector.item, row != lists.end() ? row->list : 0, versionCase);
+    SetupFormSelector(form_.selector.item, EditionListOf(form_, versionCase), versionCase);
+    const auto book = QueryBook<ITodokedePastVerCheckBook>();
+    if (versionCase != 0 && book && !book->IsStoredEditionOffered()) {
+        TellLater(
+            Substitute(LoadModuleString(ModuleInstance(), kUnofferedEditionString), {SelectedEditionName()}));
+    }
 }
 
 int CShohiZeiTodokedeN::VersionCase() const {

@@ -108,7 +108,7 @@ int CShohiZeiTodokedeN::DocumentNameId() const {
 std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
     // The command has just left a cell whose entry was refused. Its page would show the old value that the
     // user typed over, and the reason would open over the dialog or the preview: the user mends it first.
-    if (TellRefusal()) return nullptr;
+    if (TellWarning()) return nullptr;
     if (!Book() || ConfirmFormVersion() || !PassesValueCheck()) return nullptr;
     // Unread, the number would be taken for none, and its boxes would print empty.
     if (MayPrintPersonalNumber() && !CanReadMyNumber()) return nullptr;
@@ -135,7 +135,8 @@ bool CShohiZeiTodokedeN::ConfirmFormVersion() {
            CheckFormVersionDate(GetSubmissionYear(), GetSubmissionMonth(), Edition(), VersionCase());
 }
 
-// Told all at once, so that the user mends them before anything else is asked.
+// Told all at once, so that the user mends them before the number is checked or the print dialog opens;
+// only the question of the edition comes earlier.
 bool CShohiZeiTodokedeN::PassesValueCheck() {
     const auto unprintable = UnprintableValues(form_, *Book(), Edition(), IsCorporation());
     if (unprintable.empty()) return true;

@@ -6,6 +6,9 @@ inline constexpr int kSelectorHeaderDialog = 105;
 
 inline constexpr int kPrintBundleNameString = 600;
 
+// Takes the name of the edition that the form follows instead.
+inline constexpr int kUnofferedEditionString = 700;
+
 // The captions that all forms share.
 namespace Text {
 enum : int {

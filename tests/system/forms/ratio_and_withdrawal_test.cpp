@@ -21,10 +21,12 @@ TEST(RatioForms, AnIndividualsNumberIsPrintedAndNotedInEdition4Alone) {
         const char* form;
         int editionItem;
     } kForms[] = {{"22", 6638}, {"23", 6842}};
+    // What version case 7 offers.
+    constexpr int kEditions[] = {3, 4, 6};
     const TestCompany company;
     std::string steps = Format("answer yes\nfiler individual\npersonal-number %s\n", kPersonalNumber);
     for (const auto& [form, editionItem] : kForms) {
-        for (const int edition : {4, 5, 6}) {
+        for (const int edition : kEditions) {
             const std::string name = Format("%s-%d.pdf", form, edition);
             steps += Format("echo %s\nset %d %d\nopen %s\nprint %s\nclose\n", name.c_str(), editionItem,
                             edition, form, name.c_str());
@@ -33,14 +35,14 @@ TEST(RatioForms, AnIndividualsNumberIsPrintedAndNotedInEdition4Alone) {
     const Reports all = company.Play(steps);
 
     for (const auto& [form, editionItem] : kForms) {
-        for (const int edition : {4, 5, 6}) {
+        for (const int edition : kEditions) {
             const std::string name = Format("%s-%d.pdf", form, edition);
             SCOPED_TRACE(name);
             const PdfPage page = company.Page(name);
             EXPECT_EQ(page.Values(), edition == 4 ? kPersonalNumber : "");
             EXPECT_EQ(all.After(name).Texts("note").size(), edition == 4 ? 1u : 0u);
             EXPECT_EQ(page.Text().find("個人番号又は") != std::string::npos, edition == 4);
-            EXPECT_EQ(page.Text().find("法人番号") != std::string::npos, edition != 5);
+            EXPECT_EQ(page.Text().find("法人番号") != std::string::npos, edition != 3);
         }
     }
 }
@@ -61,11 +63,13 @@ TEST(Form25, PaperAndScreenCiteTheSameParagraph) {
         const char* citation;
     } kCases[] = {{2, "条第２項"}, {3, "条第４項"}, {4, "条第４項"}, {5, "条第５項"}, {6, "条第５項"}};
     const TestCompany company;
-    // The selector does not offer edition 2; the others are chosen in the open window.
-    std::string steps = "answer yes\nset 7248 2\nopen 25\n";
+    // Version case 1 offers edition 2, and case 9 the others, which are chosen in the open window.
+    std::string steps =
+        "answer yes\nversion-case 57 1\nset 7248 2\nopen 25\necho 2\ncells\nprint 2.pdf\nclose\n";
+    steps += "version-case 57 9\nopen 25\n";
     for (const auto& [edition, citation] : kCases) {
-        if (edition != 2) steps += Format("choose FormSelector %d\n", edition);
-        steps += Format("echo %d\ncells\nprint %d.pdf\n", edition, edition);
+        if (edition == 2) continue;
+        steps += Format("choose FormSelector %d\necho %d\ncells\nprint %d.pdf\n", edition, edition, edition);
     }
     const Reports all = company.Play(steps);
 

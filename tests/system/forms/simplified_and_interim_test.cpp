@@ -26,22 +26,31 @@ TEST(Form24, ABoxCanBeTickedAndUnticked) {
 }
 
 TEST(Form24, AnEditionThatChecksNoNumberPrintsNone) {
+    // The version case that offers the edition.
+    const struct {
+        int versionCase;
+        int edition;
+    } kEditions[] = {{1, 2}, {4, 1}, {4, 3}};
     std::string steps = Format("answer yes\npersonal-number %s\nset 7053 123\n", kPersonalNumber);
+    std::vector<std::string> rounds;
     for (const char* filer : {"corporation", "individual"}) {
-        for (const int edition : {0, 7}) {
-            steps += Format("filer %s\nset 7052 %d\nopen 24\necho %s %d\nprint page.pdf\nclose\n", filer,
-                            edition, filer, edition);
+        for (const auto& [versionCase, edition] : kEditions) {
+            const std::string& round = rounds.emplace_back(Format("%s %d", filer, edition));
+            steps +=
+                Format("filer %s\nversion-case 61 %d\nset 7052 %d\nopen 24\necho %s\nprint page.pdf\nclose\n",
+                       filer, versionCase, edition, round.c_str());
         }
     }
     const Reports all = TestCompany().Play(steps);
-    for (const char* round : {"corporation 0", "corporation 7", "individual 0", "individual 7"}) {
+    for (const std::string& round : rounds) {
         EXPECT_THAT(all.After(round).Fields(), Not(IsEmpty())) << round;
         EXPECT_EQ(all.After(round).Boxes(2601, 13), "") << round;
     }
 }
 
 TEST(Form24, TabSkipsTheRequirementsInTheEditionWithoutThem) {
-    const Reports all = TestCompany().Play("set 7052 2\n open 24\n type 028 1\n focus");
+    // Version case 1 offers editions 2 and 1.
+    const Reports all = TestCompany().Play("version-case 61 1\n set 7052 2\n open 24\n type 028 1\n focus");
     EXPECT_EQ(all.Texts("focus").at(0), "206");
 }
 

@@ -34,27 +34,29 @@ TEST(Form1, AnEmptyEraRingsNothingAndAHiddenNumberIsStillChecked) {
     EXPECT_THAT(all.After("hidden").Texts("message"), Contains(HasSubstr("法人番号が正しくありません")));
 }
 
-TEST(Form2, Edition5KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
+// Version case 1 offers editions 2 and 1.
+TEST(Form2, Edition4KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
     const Reports all = TestCompany().Play(R"(answer yes
-        set 4249 5
+        set 4249 4
         open 2
         type 207 麹町
         type 203 見本商事
         click 049
-        echo five
+        echo four
         items
         cells
+        version-case 11 1
         set 4249 2
         open 2
         type 044 十行目
         echo two
         cells
         print page.pdf)");
-    auto items = all.After("five").Items();
+    auto items = all.After("four").Items();
     EXPECT_EQ(items[4203], "麹町");
     EXPECT_EQ(items[4213], "見本商事");
     EXPECT_EQ(items[4248], "1");
-    EXPECT_EQ(all.After("five").Cells()["187"].text, "参　考　事　項");
+    EXPECT_EQ(all.After("four").Cells()["187"].text, "参　考　事　項");
 
     const Reports two = all.After("two");
     EXPECT_EQ(two.Cells()["187"].text, "");
@@ -63,29 +65,32 @@ TEST(Form2, Edition5KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
     EXPECT_FALSE(two.Fields().contains(2336));
 }
 
-TEST(Form3, TheWindowKeepsTheEditionItOpenedWithAndThePrintFollowsTheSelector) {
+// Version case 1 offers the editions before the base period, 2 and 1; case 3 offers 3 and 4.
+TEST(Form3, TheNamesAndCodesAreThoseOfTheEditionThatTheFormFollows) {
     const Reports all = TestCompany().Play(R"(answer yes
         tax-date 2011 12 31
+        version-case 10 1
         set 4462 1
         echo old
         open 3
         window
-        print page.pdf
-        choose FormSelector 3
-        echo changed
-        window
+        read Todokede3_Label1
         print page.pdf
         close
-        echo new
+        version-case 10 3
+        echo not on offer
         open 3
-        read Todokede3_Label1)");
-    EXPECT_THAT(all.After("old").Texts("usage"), ElementsAre("screen 252", "print 35201"));
-    EXPECT_THAT(all.After("old").Texts("template"), ElementsAre("2504"));
-    EXPECT_THAT(all.After("changed").Texts("usage"), ElementsAre("print 35301"));
-    EXPECT_THAT(all.After("changed").Texts("template"), ElementsAre("2506"));
-    EXPECT_EQ(all.After("changed").Texts("window"), all.After("old").Texts("window"));
-    EXPECT_THAT(all.After("new").Texts("usage"), ElementsAre("screen 253"));
-    EXPECT_THAT(all.After("new").Texts("control"), ElementsAre(HasSubstr("(基準期間用)")));
+        window
+        read Todokede3_Label1
+        print page.pdf)");
+    const Reports old = all.After("old");
+    EXPECT_THAT(old.Texts("usage"), ElementsAre("screen 252", "print 35201"));
+    EXPECT_THAT(old.Texts("template"), ElementsAre("2504"));
+    EXPECT_THAT(old.Texts("control"), ElementsAre(Not(HasSubstr("(基準期間用)"))));
+    const Reports standIn = all.After("not on offer");
+    EXPECT_THAT(standIn.Texts("usage"), ElementsAre("screen 253", "print 35301"));
+    EXPECT_THAT(standIn.Texts("control"), ElementsAre(HasSubstr("(基準期間用)")));
+    EXPECT_NE(standIn.Texts("window"), old.Texts("window"));
 }
 
 TEST(Form3, ABookThatDoesNotOpenLeavesNoUsageRecord) {
