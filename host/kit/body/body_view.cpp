@@ -27,7 +27,8 @@ const BodyGrid& BodyView::Grid() {
 
 TextPainter::Line BodyView::TextLine(int cell) {
     const BodyCell& shown = Cell(cell);
-    const TextArea area = TextAreaOf(Grid(), *grid_.PlaceOf(cell), &shown, shown.Shown());
+    const BodyGrid& grid = Grid();
+    const TextArea area = TextAreaOf(grid, *grid.PlaceOf(cell), &shown, shown.Shown());
     const WindowDC dc(window_);
     return text_.LineOf(dc, area.rect, shown.Shown().text, area.look);
 }
