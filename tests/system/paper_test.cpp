@@ -105,6 +105,13 @@ TEST(Paper, DialogAndPreviewHandOverWithoutAskingAgain) {
     EXPECT_THAT(run.Texts("module"), ElementsAre("idle"));
 }
 
+// The preview sets its page number again once the box has the focus.
+TEST(Paper, ThePreviewsPageNumberIsTypedOver) {
+    const Reports run = TestCompany().Play("answer yes\n open 1\n key F12\n focus\n key 2\n read PageNo");
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("PageNo"));
+    EXPECT_THAT(run.Texts("control"), ElementsAre("PageNo enabled 2"));
+}
+
 TEST(Paper, EachFormatHasItsLookAndItsUsageCode) {
     const TestCompany company;
     const Reports run = company

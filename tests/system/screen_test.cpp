@@ -126,6 +126,23 @@ TEST(Screen, AStepThatFailsStillSavesTheOpenForm) {
     EXPECT_EQ(company.Play("open 10_3\n items").Items()[8428], "卸売");
 }
 
+// A click chooses a list cell as it chooses any other; F4 opens its list, and closes it again with the entry
+// that its box shows.
+TEST(Screen, AListOpensWithF4AndKeepsWhatItShowsWhenF4ClosesIt) {
+    const Reports run = TestCompany().Play(R"(open 4
+        click 004
+        key Down
+        focus
+        click 004
+        key F4
+        key Down
+        key F4
+        focus
+        items)");
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("005", "004"));
+    EXPECT_EQ(run.Items()[4603], "1");
+}
+
 TEST(Screen, TheKeysReachTheHost) {
     const Reports run = TestCompany().Play(R"(open 10_3
         key Alt+Right

@@ -143,7 +143,15 @@ void BodyInput::Click(POINT point) {
     if (cell == kNoCell || (cell != Focused() && !MoveTo(cell)) || cell != Focused()) return;
     // A number is typed afresh, so it stays selected.
     if (view_.Cell(cell).Format().type != CellValueType::Number) editor_.PutCaretAt(point);
-    Operate(cell);
+    // A list opens from its arrow, as a drop-down list does; elsewhere the click chooses the cell as it
+    // chooses any other, and F4 or Space opens it.
+    if (view_.Cell(cell).GetRole() != Role::List || IsOnArrow(cell, point)) Operate(cell);
+}
+
+bool BodyInput::IsOnArrow(int cell, POINT point) {
+    const BodyCell& list = view_.Cell(cell);
+    const layout::PlacedCell* placed = view_.Grid().PlaceOf(cell);
+    return placed && point.x >= TextAreaOf(view_.Grid(), *placed, &list, list.Shown()).rect.right;
 }
 
 void BodyInput::ShowContextMenu(std::optional<POINT> onScreen) {
@@ -190,8 +198,10 @@ bool BodyInput::EmptyList() {
     return true;
 }
 
+// F4 closes the open list as it opened it, and keeps the entry that the box already shows; the list
+// itself would go back to the one before.
 bool BodyInput::HandleListKey(int key) {
-    if (key != VK_RETURN && key != VK_TAB && key != VK_ESCAPE) return false;
+    if (key != VK_RETURN && key != VK_TAB && key != VK_ESCAPE && key != VK_F4) return false;
     const int position = editor_.ListPosition();
     editor_.Drop(false);
     if (key != VK_ESCAPE) Pick(current_, position);

@@ -35,6 +35,7 @@ public:
     void OnFocusGained();
     void OnFocusLost(HWND to);
     void OnCommand(HWND editor, int code);
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const { editor_.DrawListEntry(item); }
     void ShowRefusal();
 
 private:
@@ -45,6 +46,7 @@ private:
     void Step(bool forward, int key);
     bool EmptyList();
     bool HandleListKey(int key);
+    bool IsOnArrow(int cell, POINT point);
     void Operate(int cell);
     void Toggle(int cell);
     bool StoreEdit(int next, int key);

@@ -131,7 +131,9 @@ HWND CellEditor::Open(const BodyCell& cell, const EditorPlace& place) {
             ImmAssociateContextEx(edit, /*hIMC=*/nullptr, takesIme ? IACE_DEFAULT : 0);
         open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
-        if (!list_) list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, parent_);
+        if (!list_)
+            list_ = Make(WC_COMBOBOXW, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL,
+                         parent_);
         SendMessageW(list_, CB_RESETCONTENT, 0, 0);
         open_ = list_;
     } else {
@@ -189,6 +191,8 @@ void CellEditor::MoveTo(const EditorPlace& place) {
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         fontHeight_ = {given, metrics.tmHeight};
+        // The entries of a list that draws them keep the height that they were first given.
+        SendMessageW(list_, CB_SETITEMHEIGHT, /*index=*/0, metrics.tmHeight);
     }
     constexpr int kListRows = 12;
     const int room = cell.bottom - cell.top - 1;
@@ -278,5 +282,24 @@ void CellEditor::Drop(bool down) {
 }
 
 int CellEditor::ListPosition() const { return SendMessageW(list_, CB_GETCURSEL, 0, 0); }
+
+// The closed list has asked its parent for the colours of its box, as the text editors do; the open list
+// marks the entry under the pointer or the keys. Each text stands where the list would put it.
+void CellEditor::DrawListEntry(const DRAWITEMSTRUCT& entry) const {
+    if (entry.hwndItem != list_) return;
+    const bool inBox = entry.itemState & ODS_COMBOBOXEDIT;
+    if (!inBox) {
+        const bool marked = entry.itemState & ODS_SELECTED;
+        SetBkColor(entry.hDC, GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        SetTextColor(entry.hDC, GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    }
+    std::wstring text;
+    if (entry.itemID != static_cast<UINT>(-1)) {
+        text.resize(std::max<LRESULT>(SendMessageW(list_, CB_GETLBTEXTLEN, entry.itemID, 0), 0));
+        SendMessageW(list_, CB_GETLBTEXT, entry.itemID, reinterpret_cast<LPARAM>(text.data()));
+    }
+    ExtTextOutW(entry.hDC, entry.rcItem.left + 1, entry.rcItem.top + (inBox ? 1 : 0),
+                ETO_OPAQUE | ETO_CLIPPED, &entry.rcItem, text.c_str(), text.size(), /*lpDx=*/nullptr);
+}
 
 }  // namespace kit

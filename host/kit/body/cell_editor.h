@@ -42,6 +42,9 @@ public:
     bool IsDropped() const;
     void Drop(bool down);
     int ListPosition() const;
+    // The list draws its entries itself, so that the closed list shows its entry as a focused cell shows its
+    // text, and not on the system's highlight.
+    void DrawListEntry(const DRAWITEMSTRUCT& entry) const;
 
 private:
     HWND Make(const wchar_t* windowClass, DWORD style, HWND parent);

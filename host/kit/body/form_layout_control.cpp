@@ -164,6 +164,9 @@ private:
             case WM_SETFOCUS: input_->OnFocusGained(); break;
             case WM_KILLFOCUS: input_->OnFocusLost(reinterpret_cast<HWND>(wParam)); break;
             case WM_COMMAND: input_->OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam)); break;
+            case WM_DRAWITEM:
+                input_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+                return TRUE;
             case WM_LBUTTONDOWN: input_->Click(point); break;
             // From the keyboard there is no point.
             case WM_CONTEXTMENU:

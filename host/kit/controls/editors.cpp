@@ -34,7 +34,11 @@ HRESULT Editor::GetCurrentValue(VARIANT* value) {
 HRESULT Editor::Show(std::wstring text) {
     text_ = std::move(text);
     modified_ = false;
-    return ShowText(text_.c_str());
+    const HRESULT shown = ShowText(text_.c_str());
+    // A new text puts the caret before it. One that comes while the editor has the focus is selected as on
+    // arrival, so that what is typed next takes its place.
+    if (GetFocus() == Window()) Send(EM_SETSEL, 0, -1);
+    return shown;
 }
 
 void Editor::Type(std::wstring text) {

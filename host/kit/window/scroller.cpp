@@ -12,10 +12,17 @@ constexpr int kLine = 24;
 constexpr int kLinesPerNotch = 3;
 constexpr int kRevealMargin = 8;
 
-// How far to scroll so that the stretch shows; of one too long for the view, its start.
-LONG DistanceTo(LONG start, LONG end, LONG view) {
-    if (start < 0) return start - kRevealMargin;
-    return end > view ? std::min(end + kRevealMargin - view, start) : 0;
+// A stretch is seen well whole, or from its start in the first half of the view.
+bool SeenWell(LONG start, LONG end, LONG view) { return start >= 0 && (end <= view || start <= view / 2); }
+
+// The origin at which a stretch is seen well. Where the content's own start can stay in sight with it, as the
+// captions of its rows, it does; else the view moves as little as it must, and of a stretch too long for it
+// shows the start.
+LONG OriginShowing(LONG origin, LONG start, LONG end, LONG view) {
+    if (SeenWell(start, end, view)) return origin;
+    if (SeenWell(origin + start, origin + end, view)) return 0;
+    if (start < 0) return origin + start - kRevealMargin;
+    return origin + std::min(end + kRevealMargin - view, start);
 }
 
 }  // namespace
@@ -84,8 +91,8 @@ void Scroller::OnWheel(int delta) {
 }
 
 void Scroller::Reveal(const RECT& rect) {
-    ScrollTo({origin_.x + DistanceTo(rect.left, rect.right, view_.cx),
-              origin_.y + DistanceTo(rect.top, rect.bottom, view_.cy)});
+    ScrollTo({OriginShowing(origin_.x, rect.left, rect.right, view_.cx),
+              OriginShowing(origin_.y, rect.top, rect.bottom, view_.cy)});
 }
 
 }  // namespace kit

@@ -10,6 +10,7 @@
 #include "base/handles.h"
 #include "base/module.h"
 #include "base/variant.h"
+#include "host/kit/subclass.h"
 #include "suite/commands.h"
 #include "tests/support/message_boxes.h"
 
@@ -372,6 +373,29 @@ TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
     control_->HandleKey(VK_RETURN, /*shift=*/false);
     EXPECT_THAT(calls_, ElementsAre("store list=10", "store list=20"));
     EXPECT_EQ(TextOf("list"), "20");
+}
+
+// The closed list of the focused cell stands on the focused cell's ground, empty or not: a bar of the
+// system's highlight in it would look like an entry.
+TEST_F(FormBody, AFocusedListShowsNoHighlight) {
+    ASSERT_TRUE(cells_->FocusCell("list"));
+    const HWND list = GetFocus();
+    for (const char* shown : {"", "10"}) {
+        if (*shown) {
+            ASSERT_TRUE(cells_->Pick("list", 0));
+        }
+        RedrawWindow(list, /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const RECT box = ClientRect(list);
+        const HDC dc = GetDC(list);
+        int highlighted = 0;
+        for (int y = 0; y < box.bottom; ++y) {
+            for (int x = 0; x < box.right; ++x)
+                highlighted += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+        }
+        ReleaseDC(list, dc);
+        EXPECT_EQ(highlighted, 0) << "showing \"" << shown << "\"";
+        EXPECT_EQ(TextOf("list"), shown);
+    }
 }
 
 TEST_F(FormBody, AMarkTellsOnlyOfTickingAndStoresTheIndex) {

@@ -43,15 +43,17 @@ TEST_F(ChildWindow, TheFocusedCellStaysInViewWhenTheZoomChanges) {
     const HWND view = window.form->GetChildWindow(Bstr("Body"));
     ComPtr<INPKitControls> controls;
     window.form->GetControls(controls.Put());
-    for (const int percent : {200, 70, 150}) {
+    for (const int percent : {200, 70, 150, 125}) {
         SendMessageA(window.Handle(), RegisterWindowMessageA(kit_message::kSetZoom), percent, 0);
         RECT cell{};
         ASSERT_EQ(controls->GetAffectedArea(MakeCom<kit::EventArgs>("003").Get(), /*cells=*/nullptr, &cell),
                   S_OK);
         MapWindowPoints(window.HandleOf("Window_Body"), view, reinterpret_cast<POINT*>(&cell), 2);
-        // A cell taller or wider than the view shows its start.
+        // A cell taller or wider than the view shows its start, and where it starts near enough to the
+        // left, the caption before it too.
         const RECT client = kit::ClientRect(view);
         EXPECT_TRUE(PtInRect(&client, {cell.left, cell.top})) << percent << "%";
+        EXPECT_EQ(GetScrollPos(view, SB_HORZ), 0) << percent << "%";
     }
 }
 
