@@ -29,6 +29,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Tick();
     void PostTick();
+    void AwaitInput();
+    static LRESULT CALLBACK OnMessageTaken(int code, WPARAM wParam, LPARAM lParam);
     bool IsWorking() const;
     void Unwind();
 
@@ -37,6 +39,7 @@ private:
     std::function<void(const std::string&)> onError_;
     std::deque<Action> actions_;
     UniqueWindow window_;
+    UniqueOf<HHOOK, UnhookWindowsHookEx> inputHook_;
     int paintRounds_ = 0;
 };
 

@@ -1,0 +1,75 @@
+// The keys of the README's table, pressed as a keyboard presses them.
+#include <gmock/gmock.h>
+
+#include "tests/support/replay_run.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Matcher;
+using testing::Not;
+
+struct KeyCase {
+    const char* keys;
+    // Played after "answer yes" and "open 10_3".
+    std::string steps;
+    // The reports of these names after "echo pressed", each with its name.
+    std::vector<std::string> reports;
+    Matcher<std::vector<std::string>> shows;
+};
+
+std::vector<std::string> Shown(const Reports& run, const std::vector<std::string>& names) {
+    std::vector<std::string> shown;
+    for (const auto& line : run.After("pressed").lines) {
+        if (std::ranges::find(names, line[0]) == names.end()) continue;
+        shown.push_back(line[0]);
+        for (size_t i = 1; i < line.size(); ++i) shown.back() += " " + line[i];
+    }
+    return shown;
+}
+
+class EveryKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(EveryKey, DoesWhatTheTableSays) {
+    const KeyCase& key = GetParam();
+    const Reports run = TestCompany().Play("answer yes\n open 10_3\n" + key.steps);
+    EXPECT_THAT(Shown(run, key.reports), key.shows) << key.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheReadme, EveryKey,
+    testing::Values(KeyCase{"Tab, Enter; Shift+Tab",
+                            "echo pressed\n key Tab\n focus\n key Enter\n focus\n key Shift+Tab\n focus",
+                            {"focus"},
+                            ElementsAre("focus 002", "focus 003", "focus 002")},
+                    KeyCase{"F4",
+                            "open 1\n choose 043 1\n key F4\n key Down\n key Enter\n echo pressed\n items",
+                            {"item"},
+                            Contains("item 4042 2")},
+                    KeyCase{"Delete",
+                            "open 1\n choose 043 1\n key Delete\n echo pressed\n items",
+                            {"item"},
+                            Not(Contains(HasSubstr("item 4042 ")))},
+                    KeyCase{
+                        "F3", "key F3\n echo pressed\n window", {"window"}, ElementsAre("window 基本情報")},
+                    KeyCase{"F5",
+                            "base-info 1005 012\n open 10_3\n key F5\n echo pressed\n cells",
+                            {"cell"},
+                            Contains("cell 006 active 012")},
+                    KeyCase{"F11", "key F11\n echo pressed\n window", {"window"}, ElementsAre("window 印刷")},
+                    KeyCase{"F12",
+                            "key F12\n echo pressed\n window",
+                            {"window"},
+                            ElementsAre(HasSubstr("window 印刷プレビュー"))},
+                    KeyCase{"Alt+Right, Alt+Left",
+                            "key Alt+Right\n echo pressed\n status\n key Alt+Left\n status",
+                            {"status"},
+                            ElementsAre(HasSubstr("110%"), HasSubstr("100%"))},
+                    KeyCase{"Ctrl+F4",
+                            "type 029 卸売\n key Ctrl+F4\n echo pressed\n module\n open 10_3\n items",
+                            {"module", "item"},
+                            testing::IsSupersetOf({"module idle", "item 8428 卸売"})}));
+
+}  // namespace
