@@ -72,4 +72,30 @@ INSTANTIATE_TEST_SUITE_P(
                             {"module", "item"},
                             testing::IsSupersetOf({"module idle", "item 8428 卸売"})}));
 
+struct Question {
+    const char* name;
+    const char* setUp;
+};
+
+// The first question that a print or a preview asks of each number.
+constexpr Question kQuestions[] = {
+    {"corporate number", "open 10_3"},
+    {"personal number", "filer individual\n open 1"},
+};
+
+// Neither box offers Cancel, but Escape and the close box end it all the same.
+TEST(Questions, OneClosedWithoutAnAnswerTakesItsDefault) {
+    for (const Question& question : kQuestions) {
+        for (const char* closing : {"key Escape", "close"}) {
+            // The focus is reported only once no box is open.
+            const Reports run =
+                TestCompany().Play(std::string(question.setUp) + "\n answer none\n key F12\n " + closing +
+                                   "\n echo closed\n focus\n window");
+            EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("続けますか")));
+            EXPECT_THAT(run.After("closed").Texts("window"), Not(Contains(HasSubstr("印刷プレビュー"))))
+                << question.name << ", " << closing;
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/app/replay/picture.h"
 #include "host/common/frame_protocol.h"
 #include "host/common/host_files.h"
+#include "host/common/message_box_watcher.h"
 #include "suite/print_callbacks.h"
 #include "util/date.h"
 
@@ -89,7 +90,18 @@ void TaxDate(Stage& stage, StepWords& words) {
     stage.company.SetTaxDataDate(CDate(year, month, words.Number()).Serial());
 }
 
-void Answer(Stage& stage, StepWords& words) { stage.answer = IsFirstOf(words, "yes", "no") ? IDYES : IDNO; }
+struct NamedAnswer {
+    std::string_view word;
+    int button;
+};
+
+void Answer(Stage& stage, StepWords& words) {
+    constexpr NamedAnswer kAnswers[] = {
+        {"yes", IDYES}, {"no", IDNO}, {"none", MessageBoxWatcher::kLeaveOpen}};
+    const auto answer = std::ranges::find(kAnswers, words.Word(), &NamedAnswer::word);
+    Require(answer != std::end(kAnswers), "yes, no or none is expected");
+    stage.answer = answer->button;
+}
 
 void Open(Stage& stage, StepWords& words) {
     const std::string number = words.Word();

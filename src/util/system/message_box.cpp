@@ -34,8 +34,12 @@ std::optional<MessageKindStyle> FindMessageKindStyle(MessageKind kind) {
 }
 
 int DisplayMessageBox(HWND owner, const char* caption, const char* text, UINT buttons, UINT icon) {
-    return MessageBoxA(owner ? owner : GetActiveWindow(), text ? text : "No Message", caption,
-                       buttons | icon | MB_SETFOREGROUND);
+    const int button = MessageBoxA(owner ? owner : GetActiveWindow(), text ? text : "No Message", caption,
+                                   buttons | icon | MB_SETFOREGROUND);
+    // A question of Yes and No has no Cancel, yet Escape and its close box end it so. Whoever closes it
+    // has chosen neither, and is given the answer that its default button stands for.
+    if (button != IDCANCEL || (buttons & MB_TYPEMASK) != MB_YESNO) return button;
+    return (buttons & MB_DEFMASK) == MB_DEFBUTTON2 ? IDNO : IDYES;
 }
 
 int ShowMessageBox(MessageKind kind, const char* caption, std::string_view text) {
