@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                             {"module", "item"},
                             testing::IsSupersetOf({"module idle", "item 8428 卸売"})}));
 
+// The bar follows Shift and Ctrl as they go down and up, whatever window was active when they went.
+TEST(FunctionBar, ShowsTheLabelsOfTheModifiersThatAreDownNow) {
+    const Reports run = TestCompany().Play(R"(open 1
+        open 4
+        open 6
+        open 10_3
+        key Ctrl+Shift+F6
+        echo switched
+        bar
+        key Tab
+        echo moved
+        bar)");
+    for (const char* after : {"switched", "moved"}) {
+        EXPECT_THAT(run.After(after).Texts("button"),
+                    testing::IsSupersetOf(
+                        {"enabled F3  事業所情報", "enabled F10  メニュー", "enabled F12  プレビュー"}))
+            << after;
+    }
+}
+
 struct Question {
     const char* name;
     const char* setUp;
