@@ -10,6 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Matcher;
 using testing::Not;
+using testing::StartsWith;
 
 struct KeyCase {
     const char* keys;
@@ -40,37 +41,41 @@ TEST_P(EveryKey, DoesWhatTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     TheReadme, EveryKey,
-    testing::Values(KeyCase{"Tab, Enter; Shift+Tab",
-                            "echo pressed\n key Tab\n focus\n key Enter\n focus\n key Shift+Tab\n focus",
-                            {"focus"},
-                            ElementsAre("focus 002", "focus 003", "focus 002")},
-                    KeyCase{"F4",
-                            "open 1\n choose 043 1\n key F4\n key Down\n key Enter\n echo pressed\n items",
-                            {"item"},
-                            Contains("item 4042 2")},
-                    KeyCase{"Delete",
-                            "open 1\n choose 043 1\n key Delete\n echo pressed\n items",
-                            {"item"},
-                            Not(Contains(HasSubstr("item 4042 ")))},
-                    KeyCase{
-                        "F3", "key F3\n echo pressed\n window", {"window"}, ElementsAre("window 基本情報")},
-                    KeyCase{"F5",
-                            "base-info 1005 012\n open 10_3\n key F5\n echo pressed\n cells",
-                            {"cell"},
-                            Contains("cell 006 active 012")},
-                    KeyCase{"F11", "key F11\n echo pressed\n window", {"window"}, ElementsAre("window 印刷")},
-                    KeyCase{"F12",
-                            "key F12\n echo pressed\n window",
-                            {"window"},
-                            ElementsAre(HasSubstr("window 印刷プレビュー"))},
-                    KeyCase{"Alt+Right, Alt+Left",
-                            "key Alt+Right\n echo pressed\n status\n key Alt+Left\n status",
-                            {"status"},
-                            ElementsAre(HasSubstr("110%"), HasSubstr("100%"))},
-                    KeyCase{"Ctrl+F4",
-                            "type 029 卸売\n key Ctrl+F4\n echo pressed\n module\n open 10_3\n items",
-                            {"module", "item"},
-                            testing::IsSupersetOf({"module idle", "item 8428 卸売"})}));
+    testing::Values(
+        KeyCase{"Tab, Enter; Shift+Tab",
+                "echo pressed\n key Tab\n focus\n key Enter\n focus\n key Shift+Tab\n focus",
+                {"focus"},
+                ElementsAre("focus 002", "focus 003", "focus 002")},
+        KeyCase{"F4",
+                "open 1\n choose 043 1\n key F4\n key Down\n key Enter\n echo pressed\n items",
+                {"item"},
+                Contains("item 4042 2")},
+        KeyCase{"Delete",
+                "open 1\n choose 043 1\n key Delete\n echo pressed\n items",
+                {"item"},
+                Not(Contains(HasSubstr("item 4042 ")))},
+        KeyCase{"F3", "key F3\n echo pressed\n window", {"window"}, ElementsAre("window 基本情報")},
+        KeyCase{"F5",
+                "base-info 1005 012\n open 10_3\n key F5\n echo pressed\n cells",
+                {"cell"},
+                Contains("cell 006 active 012")},
+        KeyCase{"F10",
+                "key F10\n echo pressed\n menu\n key Escape\n menu\n focus",
+                {"menu", "focus"},
+                ElementsAre(StartsWith("menu popup 事業所情報の取り込み"), "menu none", "focus 001")},
+        KeyCase{"F11", "key F11\n echo pressed\n window", {"window"}, ElementsAre("window 印刷")},
+        KeyCase{"F12",
+                "key F12\n echo pressed\n window",
+                {"window"},
+                ElementsAre(HasSubstr("window 印刷プレビュー"))},
+        KeyCase{"Alt+Right, Alt+Left",
+                "key Alt+Right\n echo pressed\n status\n key Alt+Left\n status",
+                {"status"},
+                ElementsAre(HasSubstr("110%"), HasSubstr("100%"))},
+        KeyCase{"Ctrl+F4",
+                "type 029 卸売\n key Ctrl+F4\n echo pressed\n module\n open 10_3\n items",
+                {"module", "item"},
+                testing::IsSupersetOf({"module idle", "item 8428 卸売"})}));
 
 // The bar follows Shift and Ctrl as they go down and up, whatever window was active when they went.
 TEST(FunctionBar, ShowsTheLabelsOfTheModifiersThatAreDownNow) {
