@@ -109,7 +109,7 @@ constexpr Question kQuestions[] = {
 };
 
 // Neither box offers Cancel, but Escape and the close box end it all the same.
-TEST(Questions, OneClosedWithoutAnAnswerTakesItsDefault) {
+TEST(Questions, OneClosedBeforeAPrintStopsItAsItsDefaultDoes) {
     for (const Question& question : kQuestions) {
         for (const char* closing : {"key Escape", "close"}) {
             // The focus is reported only once no box is open.
@@ -120,6 +120,17 @@ TEST(Questions, OneClosedWithoutAnAnswerTakesItsDefault) {
             EXPECT_THAT(run.After("closed").Texts("window"), Not(Contains(HasSubstr("印刷プレビュー"))))
                 << question.name << ", " << closing;
         }
+    }
+}
+
+// The question before an import has Yes for its default.
+TEST(Questions, OneClosedBeforeAnImportLeavesWhatWasTyped) {
+    for (const char* closing : {"key Escape", "close"}) {
+        const Reports run = TestCompany().Play(
+            std::string("base-info 1005 012\n open 10_3\n type 006 999\n answer none\n key F5\n ") + closing +
+            "\n echo closed\n focus\n cells");
+        EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("上書きされます")));
+        EXPECT_THAT(run.After("closed").Texts("cell"), Contains("006 active 999")) << closing;
     }
 }
 

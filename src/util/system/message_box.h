@@ -31,7 +31,7 @@ struct MessageKindStyle {
 std::optional<MessageKindStyle> FindMessageKindStyle(MessageKind kind);
 
 // A null owner is the thread's active window; a null caption is the system's. A Yes/No question that is
-// closed answers its default button.
+// closed answers No.
 int DisplayMessageBox(HWND owner, const char* caption, const char* text, UINT buttons, UINT icon);
 
 // Shows at most 1023 bytes of the text as it stands. An unknown kind shows nothing and answers 0.
