@@ -1,5 +1,6 @@
-// Runs actions one at a time, each when the windows have dealt with all that the last one posted and
-// have painted what it changed. It works through messages, so it goes on inside the loop of a modal dialog.
+// Runs actions one at a time, each when the windows have dealt with all that the last one posted or
+// pressed and have painted what it changed. It works through messages, so it goes on inside the loop of a
+// modal dialog.
 #pragma once
 
 #include <deque>

@@ -240,7 +240,8 @@ void Bar(Stage& stage, StepWords&) {
     for (int position = 0; position < count; ++position) {
         TBBUTTON button{};
         SendMessageA(bar, TB_GETBUTTON, position, reinterpret_cast<LPARAM>(&button));
-        std::string text(SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, /*lParam=*/0), '\0');
+        const int length = SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, /*lParam=*/0);
+        std::string text(std::max(length, 0), '\0');
         SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, reinterpret_cast<LPARAM>(text.data()));
         const bool enabled = SendMessageA(bar, TB_ISBUTTONENABLED, button.idCommand, 0);
         WriteReport({"button", enabled ? "enabled" : "disabled", text});
