@@ -121,7 +121,7 @@ private:
 
     void TimeEdit(const std::string& form, int run) {
         Play("enter 016 " + std::to_string(1 + run % 9));
-        Time("edit " + form, [] { app::PostKey("Tab"); });
+        Time("edit " + form, [] { app::SendKey("Tab"); });
         Require(DriverOf(frame_.ActiveChild())->FocusedName() == "017", "the edit was not taken");
         Play("close");
         Settle();
@@ -210,13 +210,13 @@ private:
                 Settle();
                 typingStart_ = Milliseconds();
             });
-            for (int i = 0; i < length; ++i) Plan([i] { app::PostKey(std::string(1, char('0' + i % 10))); });
+            for (int i = 0; i < length; ++i) Plan([i] { app::SendKey(std::string(1, char('0' + i % 10))); });
             Plan([this, length] {
                 Settle();
                 times_["type " + std::to_string(length)].push_back(Milliseconds() - typingStart_);
                 Require(GetWindowTextLengthW(GetFocus()) == length, "not every key was taken");
                 // What was typed is dropped, so that the form stays as it was.
-                app::PostKey("Escape");
+                app::SendKey("Escape");
             });
             Plan([this] { Play("close"); });
         }

@@ -43,6 +43,7 @@ void MessageBoxWatcher::Answer(HWND dialog) const {
     if (!GetDlgItem(dialog, kTextControl)) return;
     GetDlgItemTextA(dialog, kTextControl, text, sizeof text);
     const int answer = listener_(text);
+    if (answer == kLeaveOpen) return;
     const HWND button = GetDlgItem(dialog, answer);
     const bool offered = button && (GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE);
     PostMessageA(dialog, WM_COMMAND, offered ? answer : IDOK, 0);

@@ -8,6 +8,9 @@
 
 class MessageBoxWatcher {
 public:
+    // An answer that presses no button, and leaves the box to the keys.
+    static constexpr int kLeaveOpen = 0;
+
     // The listener gets the text and answers the button to press; a box without that button is confirmed.
     explicit MessageBoxWatcher(std::function<int(const std::string& text)> listener);
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;

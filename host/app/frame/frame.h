@@ -64,6 +64,7 @@ public:
 
     void ShowStatus(const std::string& text);
     std::string Status() const;
+    HWND FunctionBarWindow() const { return functionBar_ ? functionBar_->Window() : nullptr; }
 
 private:
     // The entry of the form that the window shows; the end of forms_ for any other window.

@@ -1,6 +1,6 @@
 #include "host/app/replay/input.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "host/app/replay/step_words.h"
 
@@ -9,57 +9,62 @@ namespace {
 
 struct NamedKey {
     std::string_view name;
-    int key;
+    WORD key;
+    // Keys of the block between the main keys and the number pad, which a keyboard marks as extended.
+    bool extended = false;
 };
 
 constexpr NamedKey kModifiers[] = {{"Ctrl+", VK_CONTROL}, {"Shift+", VK_SHIFT}, {"Alt+", VK_MENU}};
 
 constexpr NamedKey kKeys[] = {
-    {"Enter", VK_RETURN}, {"Tab", VK_TAB},       {"Escape", VK_ESCAPE},  {"Esc", VK_ESCAPE},
-    {"Space", VK_SPACE},  {"Delete", VK_DELETE}, {"Backspace", VK_BACK}, {"Left", VK_LEFT},
-    {"Right", VK_RIGHT},  {"Up", VK_UP},         {"Down", VK_DOWN},      {"Home", VK_HOME},
-    {"End", VK_END},      {"PageUp", VK_PRIOR},  {"PageDown", VK_NEXT},
+    {"Enter", VK_RETURN},        {"Tab", VK_TAB},
+    {"Escape", VK_ESCAPE},       {"Esc", VK_ESCAPE},
+    {"Space", VK_SPACE},         {"Backspace", VK_BACK},
+    {"Delete", VK_DELETE, true}, {"Left", VK_LEFT, true},
+    {"Right", VK_RIGHT, true},   {"Up", VK_UP, true},
+    {"Down", VK_DOWN, true},     {"Home", VK_HOME, true},
+    {"End", VK_END, true},       {"PageUp", VK_PRIOR, true},
+    {"PageDown", VK_NEXT, true},
 };
 
-int KeyNamed(const std::string& name) {
+NamedKey KeyNamed(const std::string& name) {
     constexpr int kFunctionKeys = 12;
     for (const NamedKey& named : kKeys) {
-        if (named.name == name) return named.key;
+        if (named.name == name) return named;
     }
     for (int i = 0; i < kFunctionKeys; ++i) {
-        if (name == "F" + std::to_string(i + 1)) return VK_F1 + i;
+        if (name == "F" + std::to_string(i + 1)) return {.key = WORD(VK_F1 + i)};
     }
-    if (name.size() == 1 && IsCharAlphaNumericA(name[0])) return LOBYTE(VkKeyScanA(name[0]));
+    if (name.size() == 1 && IsCharAlphaNumericA(name[0])) return {.key = LOBYTE(VkKeyScanA(name[0]))};
     throw StepError("no such key: " + name);
 }
 
-void SetKeyDown(int key, bool down) {
-    BYTE state[256];
-    GetKeyboardState(state);
-    state[key] = down ? 0x80 : 0;
-    SetKeyboardState(state);
+INPUT KeyInput(const NamedKey& key, bool up) {
+    INPUT input{.type = INPUT_KEYBOARD};
+    input.ki.wVk = key.key;
+    input.ki.wScan = WORD(MapVirtualKeyW(key.key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
 }
 
 }  // namespace
 
-void PostKey(std::string name) {
-    constexpr LPARAM kOnce = 1, kWithAlt = KF_ALTDOWN << 16,
-                     kReleased = LPARAM(unsigned{KF_UP | KF_REPEAT} << 16);
+void SendKey(std::string name) {
+    std::vector<NamedKey> held;
     for (const NamedKey& modifier : kModifiers) {
         if (!name.starts_with(modifier.name)) continue;
         name.erase(0, modifier.name.size());
-        SetKeyDown(modifier.key, true);
+        held.push_back(modifier);
     }
-    const int key = KeyNamed(name);
-    const bool alt = GetKeyState(VK_MENU) < 0;
-    const LPARAM details = kOnce | (alt ? kWithAlt : 0);
-    const HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
-    PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, details);
-    PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, details | kReleased);
-}
-
-void ReleaseModifiers() {
-    for (const NamedKey& modifier : kModifiers) SetKeyDown(modifier.key, false);
+    const NamedKey key = KeyNamed(name);
+    std::vector<INPUT> inputs;
+    for (const NamedKey& modifier : held) inputs.push_back(KeyInput(modifier, /*up=*/false));
+    inputs.push_back(KeyInput(key, /*up=*/false));
+    inputs.push_back(KeyInput(key, /*up=*/true));
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        inputs.push_back(KeyInput(*modifier, /*up=*/true));
+    if (SendInput(inputs.size(), inputs.data(), sizeof(INPUT)) != inputs.size())
+        throw StepError("the system took no key: " + name);
 }
 
 void PostClick(HWND window, POINT point) {

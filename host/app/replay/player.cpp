@@ -13,6 +13,9 @@ constexpr UINT_PTR kWaitTimer = 1;
 // A window that asks to be painted again each time it is painted does not hold up the replay for ever.
 constexpr int kMostPaintRounds = 50;
 
+// A hook procedure has no other way to its object.
+Player* waitingPlayer = nullptr;
+
 bool IsModalDialog(HWND window) {
     if (const auto driver = DriverOf(window)) return driver->IsModal();
     return GetClassWord(window, GCW_ATOM) == LOWORD(WC_DIALOG) &&
@@ -71,8 +74,31 @@ LRESULT CALLBACK Player::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 
 void Player::PostTick() { PostMessageA(window_.get(), kTickMessage, 0, 0); }
 
+// Keys and clicks are taken only after every posted message, a tick among them, so the next tick is
+// posted as the last of them is taken, by whatever loop runs then. The timer stands by in case a window
+// never takes its input: it ticks only once nothing else is waiting.
+void Player::AwaitInput() {
+    SetTimer(window_.get(), kWaitTimer, USER_TIMER_MINIMUM, /*lpTimerFunc=*/nullptr);
+    waitingPlayer = this;
+    inputHook_.reset(
+        SetWindowsHookExW(WH_GETMESSAGE, OnMessageTaken, /*hmod=*/nullptr, GetCurrentThreadId()));
+}
+
+LRESULT CALLBACK Player::OnMessageTaken(int code, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallNextHookEx(/*hhk=*/nullptr, code, wParam, lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && waitingPlayer && !HIWORD(GetQueueStatus(QS_INPUT))) {
+        waitingPlayer->inputHook_.reset();
+        waitingPlayer->PostTick();
+        waitingPlayer = nullptr;
+    }
+    return result;
+}
+
 void Player::Tick() {
+    inputHook_.reset();
+    waitingPlayer = nullptr;
     if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) return PostTick();
+    if (HIWORD(GetQueueStatus(QS_INPUT))) return AwaitInput();
     // A print run empties the queue between its steps, and would never get past a posted tick.
     if (IsWorking()) {
         SetTimer(window_.get(), kWaitTimer, USER_TIMER_MINIMUM, /*lpTimerFunc=*/nullptr);

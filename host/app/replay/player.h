@@ -1,5 +1,6 @@
-// Runs actions one at a time, each when the windows have dealt with all that the last one posted and
-// have painted what it changed. It works through messages, so it goes on inside the loop of a modal dialog.
+// Runs actions one at a time, each when the windows have dealt with all that the last one posted or
+// pressed and have painted what it changed. It works through messages, so it goes on inside the loop of a
+// modal dialog.
 #pragma once
 
 #include <deque>
@@ -29,6 +30,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Tick();
     void PostTick();
+    void AwaitInput();
+    static LRESULT CALLBACK OnMessageTaken(int code, WPARAM wParam, LPARAM lParam);
     bool IsWorking() const;
     void Unwind();
 
@@ -37,6 +40,7 @@ private:
     std::function<void(const std::string&)> onError_;
     std::deque<Action> actions_;
     UniqueWindow window_;
+    UniqueOf<HHOOK, UnhookWindowsHookEx> inputHook_;
     int paintRounds_ = 0;
 };
 

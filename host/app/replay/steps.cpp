@@ -1,5 +1,7 @@
 #include "host/app/replay/steps.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "base/bstr.h"
@@ -9,6 +11,7 @@
 #include "host/app/replay/picture.h"
 #include "host/common/frame_protocol.h"
 #include "host/common/host_files.h"
+#include "host/common/message_box_watcher.h"
 #include "suite/print_callbacks.h"
 #include "util/date.h"
 
@@ -87,7 +90,18 @@ void TaxDate(Stage& stage, StepWords& words) {
     stage.company.SetTaxDataDate(CDate(year, month, words.Number()).Serial());
 }
 
-void Answer(Stage& stage, StepWords& words) { stage.answer = IsFirstOf(words, "yes", "no") ? IDYES : IDNO; }
+struct NamedAnswer {
+    std::string_view word;
+    int button;
+};
+
+void Answer(Stage& stage, StepWords& words) {
+    constexpr NamedAnswer kAnswers[] = {
+        {"yes", IDYES}, {"no", IDNO}, {"none", MessageBoxWatcher::kLeaveOpen}};
+    const auto answer = std::ranges::find(kAnswers, words.Word(), &NamedAnswer::word);
+    Require(answer != std::end(kAnswers), "yes, no or none is expected");
+    stage.answer = answer->button;
+}
 
 void Open(Stage& stage, StepWords& words) {
     const std::string number = words.Word();
@@ -123,7 +137,7 @@ void Enter(Stage& stage, StepWords& words) {
 
 void Type(Stage& stage, StepWords& words) {
     Enter(stage, words);
-    PostKey("Tab");
+    SendKey("Tab");
 }
 
 template <class Key>
@@ -158,17 +172,14 @@ void ClickControl(const Stage& stage, const std::string& name) {
 
 void Click(Stage& stage, StepWords& words) { ClickControl(stage, words.Word()); }
 
-void Key(Stage& stage, StepWords& words) {
-    stage.player.Then(ReleaseModifiers);
-    PostKey(words.Word());
-}
+void Key(Stage&, StepWords& words) { SendKey(words.Word()); }
 
 void Print(Stage& stage, StepWords& words) {
     const auto path = ToJapaneseExactly(words.Path());
     Require(path.has_value(), "the file name is not in code page 932");
     stage.pdfFile = *path;
     OpenFormWindow(stage);
-    if (!stage.player.Dialog()) PostKey("F11");
+    if (!stage.player.Dialog()) SendKey("F11");
     stage.player.Then([&stage] {
         // A question or a message has stopped the run.
         if (!stage.player.Dialog()) return;
@@ -222,6 +233,43 @@ void Window(Stage& stage, StepWords&) {
 }
 
 void Status(Stage& stage, StepWords&) { WriteReport({"status", stage.frame.Status()}); }
+
+void Bar(Stage& stage, StepWords&) {
+    const HWND bar = stage.frame.FunctionBarWindow();
+    const int count = SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
+    for (int position = 0; position < count; ++position) {
+        TBBUTTON button{};
+        SendMessageA(bar, TB_GETBUTTON, position, reinterpret_cast<LPARAM>(&button));
+        const int length = SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, /*lParam=*/0);
+        std::string text(std::max(length, 0), '\0');
+        SendMessageA(bar, TB_GETBUTTONTEXTA, button.idCommand, reinterpret_cast<LPARAM>(text.data()));
+        const bool enabled = SendMessageA(bar, TB_ISBUTTONENABLED, button.idCommand, 0);
+        WriteReport({"button", enabled ? "enabled" : "disabled", text});
+    }
+}
+
+BOOL CALLBACK FindPopupMenu(HWND window, LPARAM found) {
+    constexpr char kMenuClass[] = "#32768";
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (!IsWindowVisible(window) || std::string_view(name) != kMenuClass) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+void Menu(Stage&, StepWords&) {
+    HWND popup = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindPopupMenu, reinterpret_cast<LPARAM>(&popup));
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    const bool inMenu = GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+    std::vector<std::string> report{"menu", popup ? "popup" : inMenu ? "bar" : "none"};
+    const auto menu = reinterpret_cast<HMENU>(popup ? SendMessageA(popup, MN_GETHMENU, 0, 0) : 0);
+    for (int position = 0; menu && position < GetMenuItemCount(menu); ++position) {
+        char text[256] = "";
+        if (GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION) > 0) report.push_back(text);
+    }
+    WriteReport(report);
+}
 
 void Module(Stage&, StepWords&) {
     const HMODULE addIn = GetModuleHandleA("KvVelnir.dll");
@@ -281,6 +329,8 @@ constexpr Step kSteps[] = {
     {"focus", Focus},
     {"window", Window},
     {"status", Status},
+    {"bar", Bar},
+    {"menu", Menu},
     {"module", Module},
     {"heap", Heap},
     {"picture", Picture},

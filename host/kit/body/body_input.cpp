@@ -181,6 +181,10 @@ bool BodyInput::HandleKey(int key, bool shift) {
             return true;
         case VK_DELETE:
         case VK_BACK: return EmptyList();
+        case VK_F10:
+            // The cell's menu, which the add-in leaves to the kit; the system would enter the menu bar.
+            ShowContextMenu(std::nullopt);
+            return true;
         case VK_SPACE:
             if (view_.Cell(current_).GetRole() == Role::Edit) return false;
             Operate(current_);

@@ -42,7 +42,8 @@ void FunctionBarState::SendBarText(NCWindowBase& window, bool clear) {
     constexpr WPARAM kLabelCount = 12;
     const HWND frame = window.GetFrameWindow();
     if (!frame) return;
-    const std::string text = clear ? std::string() : BuildBarText(Modifiers::OfKeyboard());
+    shown_ = Modifiers::OfKeyboard();
+    const std::string text = clear ? std::string() : BuildBarText(shown_);
     const UINT message = RegisterWindowMessageA(frame_message::kSendFunctionBar);
     hostBar_ = reinterpret_cast<ToolBarControl*>(
         text.empty() ? SendMessageA(frame, message, 0, 0)
@@ -52,9 +53,9 @@ void FunctionBarState::SendBarText(NCWindowBase& window, bool clear) {
 
 void FunctionBarState::UpdateBarButtons(NCWindowBase& window) const {
     if (!hostBar_) return;
-    const Modifiers modifiers = Modifiers::OfMessage();
+    // The state of the keyboard as of the message being handled may be older than the labels.
     for (const int button : hostBar_->ButtonCommands()) {
-        const int command = GetButtonCommand(button, modifiers);
+        const int command = GetButtonCommand(button, shown_);
         if (command == 0) continue;
         const bool enabled = window.IsCommandEnabled(command);
         if (const auto text = window.GetFunctionButtonText(command, enabled))

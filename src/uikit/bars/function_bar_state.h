@@ -20,7 +20,11 @@ public:
 
     // The labels of F1 to F12, each ended by a line feed; empty without keys.
     std::string BuildBarText(Modifiers modifiers) const;
+    // The labels and the buttons' states are those of the modifiers that are down as it is sent.
     void SendBarText(NCWindowBase& window, bool clear);
+    // Whether the modifiers that are down now are not those whose labels the bar was last sent.
+    bool ModifiersChanged() const { return Modifiers::OfKeyboard() != shown_; }
+    // For the modifiers whose labels the bar shows.
     void UpdateBarButtons(NCWindowBase& window) const;
     // Whether the type is a button of the bar whose command ran.
     bool OnBarButton(NCWindowBase& window, int type) const;
@@ -36,4 +40,5 @@ private:
     std::vector<FuncKeyInfo> keys_;
     HMODULE stringModule_ = ModuleInstance();
     ToolBarControl* hostBar_ = nullptr;
+    Modifiers shown_;
 };

@@ -238,7 +238,6 @@ private:
     std::vector<CommandResourceEntry> commandResources_;
     WindowToolBars toolBars_;
     FunctionBarState functionBar_;
-    Modifiers lastModifiers_;
     UINT_PTR timerId_ = 0;
 
     ColorTableHandler colorHandler_{*this};

@@ -124,9 +124,8 @@ void NCWindowBase::StartModifierTimer(bool on) {
 // False while the focus is not inside the window.
 bool NCWindowBase::OnModifierTimer() {
     if (!IsAncestorOf(GetKitHWND(), GetFocus())) return false;
-    const Modifiers modifiers = Modifiers::OfKeyboard();
-    if (std::exchange(lastModifiers_, modifiers) != modifiers)
-        functionBar_.SendBarText(*this, /*clear=*/false);
+    // Compared with what the bar shows, since the modifiers may have changed while another window was active.
+    if (functionBar_.ModifiersChanged()) functionBar_.SendBarText(*this, /*clear=*/false);
     return true;
 }
 

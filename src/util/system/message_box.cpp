@@ -32,8 +32,12 @@ std::optional<MessageKindStyle> FindMessageKindStyle(MessageKind kind) {
 }
 
 int DisplayMessageBox(HWND owner, const char* caption, const char* text, UINT buttons, UINT icon) {
-    return MessageBoxA(owner ? owner : GetActiveWindow(), text ? text : "No Message", caption,
-                       buttons | icon | MB_SETFOREGROUND);
+    const int button = MessageBoxA(owner ? owner : GetActiveWindow(), text ? text : "No Message", caption,
+                                   buttons | icon | MB_SETFOREGROUND);
+    // A question of Yes and No has no Cancel, yet Escape and its close box end it so. Whoever closes it has
+    // agreed to nothing: the questions that hold back a print stop it, as their default does, and those
+    // that would overwrite or erase what was typed leave it.
+    return button == IDCANCEL && (buttons & MB_TYPEMASK) == MB_YESNO ? IDNO : button;
 }
 
 int ShowMessageBox(MessageKind kind, const char* caption, std::string_view text) {

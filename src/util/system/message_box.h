@@ -31,7 +31,8 @@ struct MessageKindStyle {
 
 std::optional<MessageKindStyle> FindMessageKindStyle(MessageKind kind);
 
-// A null owner is the thread's active window; a null caption is the system's.
+// A null owner is the thread's active window; a null caption is the system's. A Yes/No question that is
+// closed answers No.
 int DisplayMessageBox(HWND owner, const char* caption, const char* text, UINT buttons, UINT icon);
 
 // What a message box shows of a text, in bytes.
