@@ -141,9 +141,10 @@ void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const L
 
 int TextPainter::SmallestUnwrapped() const { return (height_ * kWrapPercent + 99) / 100; }
 
-TextPainter::Line TextPainter::LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
-    const Placement& shown = Place(dc, {rect.right - rect.left, rect.bottom - rect.top}, text, look);
-    const int height = shown.lines.size() > 1 ? std::max(shown.height, SmallestUnwrapped()) : shown.height;
+TextPainter::Line TextPainter::LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look,
+                                      bool typed) {
+    const SIZE box{rect.right - rect.left, rect.bottom - rect.top};
+    const int height = typed ? Arrange(dc, box, text, look).height : Place(dc, box, text, look).height;
     const HFONT font = Font(height);
     const auto selected = SelectScoped(dc, font);
     TEXTMETRICW metrics{};
@@ -159,9 +160,12 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
     if (placements_.size() >= kMostPlacements) placements_.clear();
     auto [found, isNew] = placements_.try_emplace(
         {std::wstring(text), box.cx, box.cy, look.align, look.verticalAlign, look.vertical, look.wrap});
-    Placement& placement = found->second;
-    if (!isNew) return placement;
+    if (isNew) found->second = Arrange(dc, box, text, look);
+    return found->second;
+}
 
+TextPainter::Placement TextPainter::Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look) {
+    Placement placement;
     const Lines given = SplitLines(text, look.vertical);
     const int width = box.cx, room = box.cy;
     for (int height = height_;; --height) {
