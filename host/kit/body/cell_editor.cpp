@@ -128,6 +128,8 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    // The control would join a paste to what was typed just before it, and undo both.
+    if (message == WM_PASTE) CallWindowProcW(own, window, EM_EMPTYUNDOBUFFER, 0, 0);
     if (!(StyleOf(window) & ES_MULTILINE)) return CallWindowProcW(own, window, message, wParam, lParam);
     const LRESULT result = OneLineMessage(window, own, message, wParam, lParam);
     if (MayMoveCaret(message, wParam)) FollowCaret(window);

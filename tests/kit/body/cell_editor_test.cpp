@@ -106,11 +106,12 @@ const Road kRoads[] = {
     {"UndoOfAPaste",
      "002",
      [](HWND editor) {
-         SendMessageW(editor, WM_PASTE, 0, 0);
+         Send(editor, WM_CHAR, L"ab");
+         SendMessageW(editor, WM_CHAR, kControlV, 1);
          SendMessageW(editor, WM_CHAR, kControlZ, 1);
      },
-     L"",
-     {},
+     L"ab",
+     {"store 002=ab"},
      "003"},
     {"ReadOnly",
      "003",
