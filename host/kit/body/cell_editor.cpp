@@ -201,7 +201,12 @@ HWND CellEditor::Open(const BodyCell& cell, const EditorPlace& place) {
     if (before && before != open_) ShowWindow(Outer(before), SW_HIDE);
     if (!open_) return parent_;
     MoveTo(place);
-    Show(cell);
+    {
+        // The editor already stands where the text that it now takes belongs.
+        const ScopeExit done([this] { opening_ = false; });
+        opening_ = true;
+        Show(cell);
+    }
     // From cell to cell the editor stays shown, and showing it again would cost a move of its own.
     if (!(StyleOf(Outer(open_)) & WS_VISIBLE)) ShowWindow(Outer(open_), SW_SHOWNA);
     return open_;
@@ -292,13 +297,13 @@ bool CellEditor::KeepOneLine() {
     const std::wstring text = WindowText(open_);
     if (StyleOf(open_) & ES_READONLY) {
         if (text != unchanged_) SetWindowTextW(open_, unchanged_.c_str());
-        return true;
+        return !opening_;
     }
-    if (!HasLineBreakOrTab(text)) return true;
+    if (!HasLineBreakOrTab(text)) return !opening_;
     const ScopeExit done([this] { mending_ = false; });
     mending_ = true;
     if (!RedoInOneLine(text)) TakeOutLineBreaks(text);
-    return true;
+    return !opening_;
 }
 
 // The edit control undoes only its last change, which would then be the taking out.

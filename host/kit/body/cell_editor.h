@@ -35,7 +35,8 @@ public:
     // Drops whatever was typed.
     void Show(const BodyCell& cell);
     // After any change of the text, by whatever road: it keeps to one line, and a read-only cell's text
-    // stays as it was. False while it is changing the text itself, which then is not yet as it stays.
+    // stays as it was. True when the editor may now have to be placed anew for its text: not while it
+    // opens with a text, nor while it changes the text itself.
     bool KeepOneLine();
 
     std::optional<std::wstring> ChangedText() const;
@@ -74,6 +75,7 @@ private:
     std::map<HWND, bool> imeOf_;                           // whether each editor takes the input method
     std::wstring unchanged_;
     bool mending_ = false;  // while KeepOneLine changes the text
+    bool opening_ = false;  // while Open gives the editor its text
 };
 
 }  // namespace kit
