@@ -54,7 +54,9 @@ private:
 
     void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
     const Placement& Place(HDC dc, SIZE box, std::wstring_view text, const Look& look);
-    Placement Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look);
+    // At no more than the largest size.
+    Placement Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look, int largest);
+    int TypedHeight(HDC dc, SIZE box, std::wstring_view text, const Look& look);
     HFONT Font(int height);
     int SmallestUnwrapped() const;
 
@@ -63,6 +65,13 @@ private:
     std::map<int, UniqueFont> fonts_;
     // A body is painted again and again with the same texts in the same boxes.
     std::map<PlacementKey, Placement> placements_;
+    // The text last typed, and the size found for it.
+    using TypedKey = std::tuple<LONG, LONG, layout::Align, layout::VerticalAlign, bool, bool>;
+    struct Typed {
+        std::wstring text;
+        TypedKey key;
+        int height = 0;
+    } typed_;
 };
 
 }  // namespace kit
