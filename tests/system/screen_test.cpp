@@ -89,20 +89,38 @@ TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     EXPECT_EQ(ReadBytes(file), damaged);
 }
 
-TEST(Screen, AHugeStoredTextOpensAboutAsFastAsItsFileIsRead) {
-    // A sound build opens it in seconds, also under an emulator; measuring what a box cannot show took
-    // many minutes.
-    constexpr int kPatience = 60'000;
+// A sound build deals with it in seconds, also under an emulator; measuring what a box cannot show, or
+// laying all of it out in the editor, took many minutes.
+constexpr int kHugePatience = 60'000;
+
+// Form 10_3 of the company holds only a text of half a million characters in 8428, cell 029.
+std::string StoreAHugeText(const TestCompany& company) {
     constexpr int kCharacters = 1 << 19;
     std::string huge;
     for (int i = 0; i < kCharacters; ++i) huge += "長";
-    const TestCompany company;
     company.Play("set 8428 卸売");
     WriteBytes(company.DataFolder() + "\\form_10_3.dat", services::SerializeStore({{8428, ToUtf8(huge)}}));
+    return huge;
+}
 
-    const Reports run = company.TryPlay("open 10_3\n echo opened", kPatience);
+TEST(Screen, AHugeStoredTextOpensAboutAsFastAsItsFileIsRead) {
+    const TestCompany company;
+    StoreAHugeText(company);
+
+    const Reports run = company.TryPlay("open 10_3\n echo opened", kHugePatience);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.Texts("echo"), ElementsAre("opened"));
+}
+
+TEST(Screen, AHugeStoredTextTakesTheFocusAboutAsFastAsItsFormOpensAndStaysAsItIs) {
+    const TestCompany company;
+    const std::string huge = StoreAHugeText(company);
+
+    const Reports run =
+        company.TryPlay("open 10_3\n click 029\n focus\n key Tab\n focus\n items", kHugePatience);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("029", "030"));
+    EXPECT_TRUE(run.Items()[8428] == huge) << "the stored text has changed";
 }
 
 TEST(Screen, ACharacterThatAPageCannotPrintIsRefusedInTheCellAndInTheBaseInformation) {

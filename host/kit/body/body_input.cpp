@@ -38,12 +38,30 @@ bool BodyInput::MoveTo(int cell, int key) {
     return true;
 }
 
-// A text stands in the editor where and as the cell shows it; a list keeps the body's font.
-EditorPlace BodyInput::EditorPlaceOf(int cell) {
+// A text stands in the editor where and as the cell shows it, or will show what is typed; a list keeps
+// the body's font.
+EditorPlace BodyInput::EditorPlaceOf(int cell, const std::wstring* typed) {
     const RECT rect = view_.Grid().RectOf(cell).value_or(RECT{});
-    if (view_.Cell(cell).GetRole() != Role::Edit) return {rect, rect, view_.Font()};
-    const TextPainter::Line line = view_.TextLine(cell);
+    const BodyCell& shown = view_.Cell(cell);
+    if (shown.GetRole() != Role::Edit) return {rect, rect, view_.Font()};
+    // An amount is shown with its separators.
+    std::optional<std::wstring_view> text;
+    std::wstring amount;
+    if (typed) {
+        text = *typed;
+        if (shown.Format().type == CellValueType::Number) {
+            const CellInput input = ReadInput(*typed, shown.Format());
+            if (input.refusal.empty()) text = amount = ShowValue(input.value, shown.Format());
+        }
+    }
+    const TextPainter::Line line = view_.TextLine(cell, text);
     return {rect, line.rect, line.font};
+}
+
+// What is typed is shown in the size that the cell will paint it in.
+void BodyInput::PlaceEditor() {
+    const auto typed = editor_.ChangedText();
+    editor_.MoveTo(EditorPlaceOf(current_, typed ? &*typed : nullptr));
 }
 
 void BodyInput::Enter(int cell) {
@@ -232,7 +250,7 @@ void BodyInput::FollowValue() {
 void BodyInput::FollowPlacement() {
     if (current_ == kNoCell) return;
     const BodyGrid& grid = view_.Grid();
-    if (grid.IsStop(current_)) return editor_.MoveTo(EditorPlaceOf(current_));
+    if (grid.IsStop(current_)) return PlaceEditor();
     const bool hadFocus = std::exchange(focused_, false);
     editor_.Close();
     SetCurrent(kNoCell);
@@ -268,7 +286,7 @@ void BodyInput::OnCommand(HWND editor, int code) {
     } else if (code == (list ? CBN_KILLFOCUS : EN_KILLFOCUS)) {
         OnFocusLost(GetFocus());
     } else if (!list && code == EN_CHANGE) {
-        editor_.KeepOneLine();
+        if (editor_.KeepOneLine() && current_ != kNoCell) PlaceEditor();
     } else if (list && focused_ &&
                (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !editor_.IsDropped()))) {
         Pick(current_, editor_.ListPosition());

@@ -40,7 +40,8 @@ public:
 
 private:
     void Enter(int cell);
-    EditorPlace EditorPlaceOf(int cell);
+    EditorPlace EditorPlaceOf(int cell, const std::wstring* typed = nullptr);
+    void PlaceEditor();
     void ShowRefusalLater() const;
     void SetCurrent(int cell);
     void Step(bool forward, int key);

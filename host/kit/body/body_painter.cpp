@@ -163,6 +163,10 @@ private:
                 PaintArrow({area.rect.right, rect.top, rect.right, rect.bottom}, colors.text);
                 break;
             case BodyCell::Role::Edit:
+                // The editor alone shows the text of the cell that it edits, in one line where the cell
+                // may have painted several.
+                if (focused) return;
+                break;
             case BodyCell::Role::Label: break;
         }
         text_.Draw(dc_, area.rect, shown.text, area.look, font_);

@@ -25,13 +25,13 @@ const BodyGrid& BodyView::Grid() {
     return grid_;
 }
 
-TextPainter::Line BodyView::TextLine(int cell) {
+TextPainter::Line BodyView::TextLine(int cell, std::optional<std::wstring_view> typed) {
     const BodyCell& shown = Cell(cell);
     // Placed only now: reloading the cell may have displaced the others.
     const BodyGrid& grid = Grid();
     const TextArea area = TextAreaOf(grid, *grid.PlaceOf(cell), &shown, shown.Shown());
     const WindowDC dc(window_);
-    return text_.LineOf(dc, area.rect, shown.Shown().text, area.look);
+    return text_.LineOf(dc, area.rect, typed.value_or(shown.Shown().text), area.look, typed.has_value());
 }
 
 void BodyView::Reload(int cell) {

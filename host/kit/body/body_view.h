@@ -23,8 +23,9 @@ public:
     const BodyGrid& Grid();
     BodyColors& Colors() { return colors_; }
     HFONT Font() { return text_.FullFont(); }
-    // Where the text of a shown cell stands in one line, as an editor is to show it.
-    TextPainter::Line TextLine(int cell);
+    // Where the text of a shown cell, or a text typed into it, stands in one line, as an editor is to
+    // show it.
+    TextPainter::Line TextLine(int cell, std::optional<std::wstring_view> typed = std::nullopt);
 
     void Reload(int cell);
     void ReloadAll();

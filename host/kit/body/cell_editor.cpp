@@ -19,7 +19,27 @@ namespace {
 // A line of the text editor holds this many full-width characters: more than any cell keeps, and few
 // enough that laying out the line of a key costs the same however long the text grows.
 constexpr int kLineCharacters = 128;
+// A stored text longer than this is far more than any item holds. The text editor would take a time
+// that grows with the square of its length to lay it out, since it measures the rest of the text for
+// every line; a one-line edit control takes it in a time that grows with its length, and as much again
+// at each key.
+constexpr size_t kMostWrapped = 4096;
 constexpr wchar_t kLineBreaksAndTabs[] = L"\r\n\t";
+constexpr wchar_t kViewClass[] = L"KvKitCellText";
+
+bool IsLineBreakOrTab(wchar_t c) {
+    return std::wstring_view(kLineBreaksAndTabs).find(c) != std::wstring_view::npos;
+}
+
+bool HasLineBreakOrTab(std::wstring_view text) { return text.find_first_of(kLineBreaksAndTabs) != text.npos; }
+
+// An edit control draws its caret after the last character, beyond the room that the text takes, and
+// each editor leaves that much more room at its right.
+int CaretWidth() {
+    DWORD width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    return std::max<int>(width, 1);
+}
 
 // The text editor is a multi-line edit control that wraps, though a cell holds one line: a one-line
 // edit control lays out and shapes its whole text again at every key, which makes typing a long text
@@ -65,17 +85,40 @@ void ScrollTo(HWND editor, int scrolled) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Where on the caret's line a character starts, the first from x on or the last up to x.
+int CharacterStart(HWND editor, POINT caret, int x, bool fromX) {
+    if (x <= 0) return 0;
+    const auto startOf = [editor, caret](int index) {
+        const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, index, 0);
+        // The end of the text has no position, and the caret stands there.
+        return at == -1 ? caret.x : static_cast<short>(LOWORD(at));
+    };
+    const int index = LOWORD(SendMessageW(editor, EM_CHARFROMPOS, 0, MAKELPARAM(x, caret.y + 1)));
+    const int start = startOf(index);
+    if (fromX && start < x) return std::min<int>(startOf(index + 1), caret.x);
+    if (!fromX && start > x) return index > 0 ? startOf(index - 1) : 0;
+    return start;
+}
+
 // Moves the text editor within its view so that the caret can be seen, with some text before it when it
-// goes back. A caret just beyond the view's right edge moves nothing, so that a text that fills the cell
-// exactly stays where the cell painted it.
+// goes back, and a whole character at the left edge. The caret after a text that fills the cell exactly
+// stands in the room left for it, so that the text stays where the cell painted it; a caret at the end
+// of the text has as much before it as fits.
 void FollowCaret(HWND editor) {
     POINT caret;
     if (GetFocus() != editor || !GetCaretPos(&caret)) return;
-    const int width = ClientRect(GetParent(editor)).right, scrolled = ScrolledBy(editor);
+    const int room = ClientRect(GetParent(editor)).right - CaretWidth(), scrolled = ScrolledBy(editor);
+    DWORD end = 0;
+    SendMessageW(editor, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&end));
+    const bool shortOfTheEdge =
+        scrolled > 0 && caret.x < scrolled + room && end == static_cast<DWORD>(GetWindowTextLengthW(editor));
     if (caret.x < scrolled) {
-        ScrollTo(editor, std::max<int>(0, caret.x - width / 3));
-    } else if (caret.x > scrolled + width) {
-        ScrollTo(editor, caret.x - width + 1);
+        ScrollTo(editor, CharacterStart(editor, caret, caret.x - room / 3, /*fromX=*/false));
+    } else if (caret.x > scrolled + room || shortOfTheEdge) {
+        ScrollTo(editor, CharacterStart(editor, caret, caret.x - room, /*fromX=*/true));
+    } else if (scrolled > 0) {
+        // The text may have moved under the edge, as a font of another size lays it out again.
+        ScrollTo(editor, CharacterStart(editor, caret, scrolled, /*fromX=*/true));
     }
 }
 
@@ -85,6 +128,8 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_CONTEXTMENU) return SendMessageW(GetParent(window), message, wParam, lParam);
     if (message == WM_CHAR && wParam == kControlA) return SendMessageW(window, EM_SETSEL, 0, -1);
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    // The control would join a paste to what was typed just before it, and undo both.
+    if (message == WM_PASTE) CallWindowProcW(own, window, EM_EMPTYUNDOBUFFER, 0, 0);
     if (!(StyleOf(window) & ES_MULTILINE)) return CallWindowProcW(own, window, message, wParam, lParam);
     const LRESULT result = OneLineMessage(window, own, message, wParam, lParam);
     if (MayMoveCaret(message, wParam)) FollowCaret(window);
@@ -112,23 +157,39 @@ HWND CellEditor::Make(const wchar_t* windowClass, DWORD style, HWND parent) {
     return window;
 }
 
+// The class must not outlive the module; while another body's editor is open this fails and does no harm.
+CellEditor::~CellEditor() { UnregisterClassW(kViewClass, ModuleInstance()); }
+
+HWND CellEditor::TextEditorFor(const BodyCell& cell) {
+    if (cell.Format().type == CellValueType::Number) {
+        if (!numberEdit_) numberEdit_ = Make(WC_EDITW, ES_AUTOHSCROLL | ES_RIGHT, parent_);
+        return numberEdit_;
+    }
+    if (cell.Shown().text.size() > kMostWrapped) {
+        if (!longTextEdit_) longTextEdit_ = Make(WC_EDITW, ES_AUTOHSCROLL, parent_);
+        return longTextEdit_;
+    }
+    if (!textEdit_) {
+        textView_ =
+            CreateWindowExW(0, WindowClass(kViewClass, ViewProcedure), L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0,
+                            0, 0, parent_, /*hMenu=*/nullptr, ModuleInstance(),
+                            /*lpParam=*/nullptr);
+        textEdit_ = Make(WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | WS_VISIBLE, textView_);
+    }
+    return textEdit_;
+}
+
 HWND CellEditor::Open(const BodyCell& cell, const EditorPlace& place) {
     const HWND before = open_;
     const CellFormat& format = cell.Format();
     if (cell.GetRole() == BodyCell::Role::Edit) {
-        const bool number = format.type == CellValueType::Number;
-        HWND& edit = number ? numberEdit_ : textEdit_;
-        if (!edit && number) edit = Make(WC_EDITW, ES_AUTOHSCROLL | ES_RIGHT, parent_);
-        if (!edit && !number) {
-            textView_ = CreateWindowExW(0, WindowClass(L"KvKitCellText", ViewProcedure), L"",
-                                        WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent_, /*hMenu=*/nullptr,
-                                        ModuleInstance(), /*lpParam=*/nullptr);
-            edit = Make(WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | WS_VISIBLE, textView_);
-        }
+        const HWND edit = TextEditorFor(cell);
         // Asking the input method again for each cell costs; the editor keeps what it was last given.
-        const bool takesIme = !number && !format.digitsOnly;
-        if (std::exchange(imeOf_[number], takesIme) != takesIme)
+        const bool takesIme = edit != numberEdit_ && !format.digitsOnly;
+        if (const auto known = imeOf_.find(edit); known == imeOf_.end() || known->second != takesIme) {
+            imeOf_[edit] = takesIme;
             ImmAssociateContextEx(edit, /*hIMC=*/nullptr, takesIme ? IACE_DEFAULT : 0);
+        }
         open_ = edit;
     } else if (cell.GetRole() == BodyCell::Role::List && !format.readOnly) {
         if (!list_)
@@ -142,7 +203,12 @@ HWND CellEditor::Open(const BodyCell& cell, const EditorPlace& place) {
     if (before && before != open_) ShowWindow(Outer(before), SW_HIDE);
     if (!open_) return parent_;
     MoveTo(place);
-    Show(cell);
+    {
+        // The editor already stands where the text that it now takes belongs.
+        const ScopeExit done([this] { opening_ = false; });
+        opening_ = true;
+        Show(cell);
+    }
     // From cell to cell the editor stays shown, and showing it again would cost a move of its own.
     if (!(StyleOf(Outer(open_)) & WS_VISIBLE)) ShowWindow(Outer(open_), SW_SHOWNA);
     return open_;
@@ -162,9 +228,13 @@ void CellEditor::MoveTo(const EditorPlace& place) {
     LOGFONTW logical{};
     GetObjectW(font, sizeof logical, &logical);
     const std::pair given(font, logical.lfHeight);
-    if (std::exchange(fontOf_[open_], given) != given) {
+    const bool newFont = std::exchange(fontOf_[open_], given) != given;
+    if (newFont) {
         SendMessageW(open_, WM_SETFONT, reinterpret_cast<WPARAM>(font), /*redraw=*/FALSE);
-        if (HasText()) SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        // The text editor is far wider than its view, which leaves room for the caret.
+        if (HasText())
+            SendMessageW(open_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELONG(0, open_ == textEdit_ ? 0 : CaretWidth()));
     }
     // What the editor showed belongs to the cell it leaves, so it is drawn afresh instead of copied along.
     const auto move = [](HWND editor, int x, int y, int cx, int cy, UINT flags = 0) {
@@ -175,13 +245,15 @@ void CellEditor::MoveTo(const EditorPlace& place) {
         const RECT inside{cell.left + 1, cell.top + 1, cell.right, cell.bottom};
         RECT shown{};
         IntersectRect(&shown, &line, &inside);
+        // The caret after the last character stands in the cell's margin.
+        shown.right = std::min(shown.right + CaretWidth(), inside.right);
         const int width = shown.right - shown.left, height = shown.bottom - shown.top;
         move(Outer(open_), shown.left, shown.top, width, height);
         if (open_ != textEdit_) return;
-        // Another width lays the text out again.
+        // Another font or width lays the text out again, and the view then follows the caret afresh.
         const int lineWidth = kLineCharacters * (line.bottom - line.top);
-        if (const RECT now = ClientRect(textEdit_); now.right != lineWidth || now.bottom != height)
-            move(textEdit_, -ScrolledBy(textEdit_), 0, lineWidth, height);
+        if (const RECT now = ClientRect(textEdit_); newFont || now.right != lineWidth || now.bottom != height)
+            move(textEdit_, 0, 0, lineWidth, height);
         FollowCaret(textEdit_);
         return;
     }
@@ -224,24 +296,52 @@ void CellEditor::Show(const BodyCell& cell) {
     if (!allSelected) SendMessageW(open_, EM_SETSEL, 0, -1);
 }
 
-void CellEditor::KeepOneLine() {
-    if (!HasText()) return;
+bool CellEditor::KeepOneLine() {
+    if (!HasText() || mending_) return false;
     const std::wstring text = WindowText(open_);
     if (StyleOf(open_) & ES_READONLY) {
         if (text != unchanged_) SetWindowTextW(open_, unchanged_.c_str());
-        return;
+        return !opening_;
     }
-    const size_t first = text.find_first_of(kLineBreaksAndTabs);
-    if (first == text.npos) return;
-    const size_t end = text.find_last_of(kLineBreaksAndTabs) + 1;
-    const auto isBreak = [](wchar_t c) {
-        return std::wstring_view(kLineBreaksAndTabs).find(c) != std::wstring_view::npos;
-    };
+    if (!HasLineBreakOrTab(text)) return !opening_;
+    const ScopeExit done([this] { mending_ = false; });
+    mending_ = true;
+    if (!RedoInOneLine(text)) TakeOutLineBreaks(text);
+    return !opening_;
+}
+
+// The edit control undoes only its last change, which would then be the taking out.
+bool CellEditor::RedoInOneLine(const std::wstring& changed) {
+    if (!SendMessageW(open_, EM_CANUNDO, 0, 0) || !SendMessageW(open_, EM_UNDO, 0, 0)) return false;
+    const std::wstring before = WindowText(open_);
+    if (HasLineBreakOrTab(before)) {
+        SendMessageW(open_, EM_UNDO, 0, 0);
+        return false;
+    }
+    // What the undoing took out would otherwise come back with the next undo.
+    SendMessageW(open_, EM_EMPTYUNDOBUFFER, 0, 0);
+    // What the change replaced lies between what it left alike at either end.
+    const size_t start = std::ranges::mismatch(before, changed).in1 - before.begin();
+    const size_t most = std::min(before.size(), changed.size()) - start;
+    const auto tail = std::ranges::mismatch(before.rbegin(), before.rbegin() + most, changed.rbegin(),
+                                            changed.rbegin() + most);
+    const size_t kept = tail.in1 - before.rbegin();
+    std::wstring inserted = changed.substr(start, changed.size() - kept - start);
+    std::erase_if(inserted, IsLineBreakOrTab);
+    SendMessageW(open_, EM_SETSEL, start, before.size() - kept);
+    SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+    return true;
+}
+
+void CellEditor::TakeOutLineBreaks(const std::wstring& changed) {
+    const size_t first = changed.find_first_of(kLineBreaksAndTabs);
+    const size_t end = changed.find_last_of(kLineBreaksAndTabs) + 1;
     DWORD caret = 0;
     SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
-    caret -= std::count_if(text.begin(), text.begin() + std::min<size_t>(caret, text.size()), isBreak);
-    std::wstring kept = text.substr(first, end - first);
-    std::erase_if(kept, isBreak);
+    caret -= std::count_if(changed.begin(), changed.begin() + std::min<size_t>(caret, changed.size()),
+                           IsLineBreakOrTab);
+    std::wstring kept = changed.substr(first, end - first);
+    std::erase_if(kept, IsLineBreakOrTab);
     SendMessageW(open_, EM_SETSEL, first, end);
     SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
     SendMessageW(open_, EM_SETSEL, caret, caret);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +23,9 @@ class CellEditor {
 public:
     // The windows are made when first needed, and go with their parent.
     explicit CellEditor(HWND parent) : parent_(parent) {}
+    ~CellEditor();
+    CellEditor(const CellEditor&) = delete;
+    CellEditor& operator=(const CellEditor&) = delete;
 
     // Shows the cell's value in the editor of its kind, and answers the window that is to take the keys.
     HWND Open(const BodyCell& cell, const EditorPlace& place);
@@ -31,8 +35,9 @@ public:
     // Drops whatever was typed.
     void Show(const BodyCell& cell);
     // After any change of the text, by whatever road: it keeps to one line, and a read-only cell's text
-    // stays as it was.
-    void KeepOneLine();
+    // stays as it was. True when the editor may now have to be placed anew for its text: not while it
+    // opens with a text, nor while it changes the text itself.
+    bool KeepOneLine();
 
     std::optional<std::wstring> ChangedText() const;
     // The same once the input method has finished; from then on the text counts as unchanged.
@@ -48,6 +53,10 @@ public:
 
 private:
     HWND Make(const wchar_t* windowClass, DWORD style, HWND parent);
+    HWND TextEditorFor(const BodyCell& cell);
+    // Makes the change that brought line breaks or tabs again without them.
+    bool RedoInOneLine(const std::wstring& changed);
+    void TakeOutLineBreaks(const std::wstring& changed);
     bool HasText() const { return open_ && open_ != list_; }
     // The window that is moved, shown and hidden for an editor.
     HWND Outer(HWND editor) const { return editor && editor == textEdit_ ? textView_ : editor; }
@@ -58,15 +67,18 @@ private:
     HWND parent_;
     // An edit control keeps the alignment it was made with.
     HWND textEdit_ = nullptr;
-    HWND textView_ = nullptr;  // shows the part of the text editor's line around its caret
+    HWND textView_ = nullptr;      // shows the part of the text editor's line around its caret
+    HWND longTextEdit_ = nullptr;  // for a stored text far longer than any item holds
     HWND numberEdit_ = nullptr;
     HWND list_ = nullptr;
     HWND open_ = nullptr;
     Place place_;
     std::map<HWND, std::pair<HFONT, LONG>> fontOf_;        // each editor's font, with its height
     std::pair<std::pair<HFONT, LONG>, int> fontHeight_{};  // of the last font placed with
-    std::optional<bool> imeOf_[2];  // whether the text and the number editor take the input method
+    std::map<HWND, bool> imeOf_;                           // whether each editor takes the input method
     std::wstring unchanged_;
+    bool mending_ = false;  // while KeepOneLine changes the text
+    bool opening_ = false;  // while Open gives the editor its text
 };
 
 }  // namespace kit

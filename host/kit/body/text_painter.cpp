@@ -99,6 +99,7 @@ void TextPainter::SetFont(HFONT model, int height) {
     height_ = std::max(height, kSmallestFont);
     fonts_.clear();
     placements_.clear();
+    typed_ = {};
 }
 
 HFONT TextPainter::Font(int height) {
@@ -141,9 +142,10 @@ void TextPainter::Draw(HDC dc, const RECT& rect, std::wstring_view text, const L
 
 int TextPainter::SmallestUnwrapped() const { return (height_ * kWrapPercent + 99) / 100; }
 
-TextPainter::Line TextPainter::LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look) {
-    const Placement& shown = Place(dc, {rect.right - rect.left, rect.bottom - rect.top}, text, look);
-    const int height = shown.lines.size() > 1 ? std::max(shown.height, SmallestUnwrapped()) : shown.height;
+TextPainter::Line TextPainter::LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look,
+                                      bool typed) {
+    const SIZE box{rect.right - rect.left, rect.bottom - rect.top};
+    const int height = typed ? TypedHeight(dc, box, text, look) : Place(dc, box, text, look).height;
     const HFONT font = Font(height);
     const auto selected = SelectScoped(dc, font);
     TEXTMETRICW metrics{};
@@ -159,12 +161,26 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
     if (placements_.size() >= kMostPlacements) placements_.clear();
     auto [found, isNew] = placements_.try_emplace(
         {std::wstring(text), box.cx, box.cy, look.align, look.verticalAlign, look.vertical, look.wrap});
-    Placement& placement = found->second;
-    if (!isNew) return placement;
+    if (isNew) found->second = Arrange(dc, box, text, look, height_);
+    return found->second;
+}
 
+// Typing mostly adds to the end of the text, which can then only become smaller: the sizes above the
+// last one did not fit the text that it adds to.
+int TextPainter::TypedHeight(HDC dc, SIZE box, std::wstring_view text, const Look& look) {
+    const TypedKey key{box.cx, box.cy, look.align, look.verticalAlign, look.vertical, look.wrap};
+    const bool added = typed_.height > 0 && typed_.key == key && text.starts_with(typed_.text);
+    const int height = Arrange(dc, box, text, look, added ? typed_.height : height_).height;
+    typed_ = {std::wstring(text), key, height};
+    return height;
+}
+
+TextPainter::Placement TextPainter::Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look,
+                                            int largest) {
+    Placement placement;
     const Lines given = SplitLines(text, look.vertical);
     const int width = box.cx, room = box.cy;
-    for (int height = height_;; --height) {
+    for (int height = largest;; --height) {
         const auto selected = SelectScoped(dc, Font(height));
         Widths widths(dc, text);
         const int pitch = height * kBodyLineHeight / kBodyFontHeight;

@@ -29,14 +29,14 @@ public:
     // DC's own.
     void Draw(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
 
-    // The line in which an editor shows the text so that it stands where Draw puts it, and its font: of
-    // the size that Draw gives the text, and for a text that Draw puts on several lines no smaller than
-    // the size below which it would wrap.
+    // The line in which an editor shows the text so that it stands where Draw puts it, and its font, of
+    // the size that Draw gives the text. A text that is being typed is not kept for Draw, which would
+    // otherwise keep every stage of it.
     struct Line {
         HFONT font;
         RECT rect;  // as high as the font's cells
     };
-    Line LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look);
+    Line LineOf(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, bool typed = false);
 
 private:
     // Where a text goes in a box of a given size; finding it measures the text in several sizes.
@@ -54,6 +54,9 @@ private:
 
     void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
     const Placement& Place(HDC dc, SIZE box, std::wstring_view text, const Look& look);
+    // At no more than the largest size.
+    Placement Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look, int largest);
+    int TypedHeight(HDC dc, SIZE box, std::wstring_view text, const Look& look);
     HFONT Font(int height);
     int SmallestUnwrapped() const;
 
@@ -62,6 +65,13 @@ private:
     std::map<int, UniqueFont> fonts_;
     // A body is painted again and again with the same texts in the same boxes.
     std::map<PlacementKey, Placement> placements_;
+    // The text last typed, and the size found for it.
+    using TypedKey = std::tuple<LONG, LONG, layout::Align, layout::VerticalAlign, bool, bool>;
+    struct Typed {
+        std::wstring text;
+        TypedKey key;
+        int height = 0;
+    } typed_;
 };
 
 }  // namespace kit

@@ -43,7 +43,7 @@ void Replace(HWND editor, const wchar_t* text) {
 }
 
 constexpr wchar_t kLines[] = L"one\r\ntwo";
-constexpr wchar_t kControlV = 0x16;
+constexpr wchar_t kControlV = 0x16, kControlZ = 0x1A;
 
 struct Road {
     const char* name;
@@ -103,6 +103,16 @@ const Road kRoads[] = {
      L"one",
      {"store 001=one"},
      "002"},
+    {"UndoOfAPaste",
+     "002",
+     [](HWND editor) {
+         Send(editor, WM_CHAR, L"ab");
+         SendMessageW(editor, WM_CHAR, kControlV, 1);
+         SendMessageW(editor, WM_CHAR, kControlZ, 1);
+     },
+     L"ab",
+     {"store 002=ab"},
+     "003"},
     {"ReadOnly",
      "003",
      [](HWND editor) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -336,9 +337,144 @@ TEST_F(FormBody, TheEditorShowsTheTextAsTheCellPaintedIt) {
     }
 }
 
+void TypeKeys(HWND editor, std::wstring_view keys) {
+    for (const wchar_t key : keys) SendMessageW(editor, WM_CHAR, key, 1);
+}
+
+void TypeOver(HWND editor, std::wstring_view keys) {
+    SendMessageW(editor, EM_SETSEL, 0, -1);
+    SendMessageW(editor, WM_CLEAR, 0, 0);
+    TypeKeys(editor, keys);
+}
+
+// What can be seen of a window within those that hold it, in screen coordinates.
+RECT VisiblePart(HWND window) {
+    RECT visible{};
+    GetWindowRect(window, &visible);
+    for (HWND outer = GetParent(window); outer; outer = GetParent(outer)) {
+        RECT rect{};
+        GetWindowRect(outer, &rect);
+        IntersectRect(&visible, &visible, &rect);
+    }
+    return visible;
+}
+
+bool ShowsTheWholeCaret(HWND editor) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    if (!GetGUIThreadInfo(GetCurrentThreadId(), &info) || info.hwndCaret != editor) return false;
+    RECT caret = info.rcCaret, shown{};
+    MapWindowPoints(editor, /*hWndTo=*/nullptr, reinterpret_cast<POINT*>(&caret), 2);
+    const RECT visible = VisiblePart(editor);
+    return IntersectRect(&shown, &caret, &visible) && EqualRect(&shown, &caret);
+}
+
+// Whether the first character that can be seen starts at the left edge of what can be seen.
+bool StartsAtAWholeCharacter(HWND editor) {
+    const LONG left = VisiblePart(editor).left;
+    for (int index = 0; index < GetWindowTextLengthW(editor); ++index) {
+        const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, index, 0);
+        POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+        MapWindowPoints(editor, /*hWndTo=*/nullptr, &point, 1);
+        if (point.x >= left) return point.x == left;
+    }
+    return true;
+}
+
+// An amount or a date stands at the right of its cell, and its caret after the last digit must not fall
+// outside the editor.
+TEST_F(FormBody, EveryEditorShowsItsCaretAtEveryZoom) {
+    const struct {
+        const char* name;
+        const char* cell;
+        Variant stored;
+        const wchar_t* typed;
+    } cases[] = {
+        {"an amount just typed", "002", Variant(1000.0), L"12345"},
+        {"an empty amount", "002", Variant(), nullptr},
+        {"the end of a text", "001", Variant("セキビル"), nullptr},
+    };
+    SetWindowPos(frame_.get(), nullptr, 0, 0, 1000, 300, SWP_NOZORDER | SWP_NOMOVE);
+    MoveWindow(window_, 0, 0, 1000, 300, TRUE);
+    for (const int percent : {100, 125, 150}) {
+        control_->SetScale(percent, /*font=*/nullptr);
+        for (const auto& [name, cell, stored, typed] : cases) {
+            values_[cell] = stored;
+            control_->Reload(cell);
+            ASSERT_TRUE(cells_->FocusCell("003"));
+            ASSERT_TRUE(cells_->FocusCell(cell));
+            const HWND editor = GetFocus();
+            if (typed) TypeOver(editor, typed);
+            PressKey(editor, VK_END);
+            EXPECT_TRUE(ShowsTheWholeCaret(editor)) << name << " at " << percent << "%";
+        }
+    }
+}
+
+// While the text grows, the editor makes it smaller as the cell will, so that leaving the cell changes
+// nothing that can be seen.
+TEST_F(FormBody, TypingShowsTheTextAtTheSizeTheCellWillPaintIt) {
+    for (const wchar_t* text : {L"アイウエオカキクケコサ", L"123456789012345678"}) {
+        ASSERT_TRUE(cells_->FocusCell("001"));
+        const HWND editor = GetFocus();
+        TypeOver(editor, text);
+        PressKey(editor, VK_HOME);
+        HideCaret(editor);
+        RECT rect;
+        ASSERT_TRUE(cells_->CellRect("001", &rect));
+        const std::vector<bool> typed = DarkPixels(window_, rect);
+        ASSERT_TRUE(cells_->FocusCell("003"));
+        EXPECT_EQ(DarkPixels(window_, rect), typed) << ToAnsi(text);
+    }
+}
+
+// A text that even the cell's size leaves wider than the cell shows whole characters from the left edge
+// on, however far it has scrolled, and the caret after the last.
+TEST_F(FormBody, AScrolledEditorStartsAtAWholeCharacter) {
+    for (const std::wstring& text : {std::wstring(60, L'7'), std::wstring(40, L'ア')}) {
+        ASSERT_TRUE(cells_->FocusCell("001"));
+        const HWND editor = GetFocus();
+        TypeOver(editor, L"");
+        std::vector<size_t> cut, hidden;
+        for (size_t length = 1; length <= text.size(); ++length) {
+            TypeKeys(editor, text.substr(length - 1, 1));
+            if (!StartsAtAWholeCharacter(editor)) cut.push_back(length);
+            if (!ShowsTheWholeCaret(editor)) hidden.push_back(length);
+        }
+        EXPECT_THAT(cut, IsEmpty()) << ToAnsi(text);
+        EXPECT_THAT(hidden, IsEmpty()) << ToAnsi(text);
+        ASSERT_TRUE(cells_->FocusCell("003"));
+    }
+}
+
+// A cell that paints a long text on two lines shows neither around the editor, which holds one.
+TEST_F(FormBody, WhileACellIsEditedOnlyTheEditorShowsItsText) {
+    values_["001"] = Variant(std::string(50, 'x'));
+    control_->Reload("001");
+    ASSERT_TRUE(cells_->FocusCell("001"));
+    const HWND editor = GetFocus();
+    SendMessageW(editor, EM_SETSEL, 0, 0);
+    HideCaret(editor);
+    RECT cell, shown;
+    ASSERT_TRUE(cells_->CellRect("001", &cell));
+    // The text editor moves within a window of its own.
+    GetWindowRect(GetParent(editor) == window_ ? editor : GetParent(editor), &shown);
+    MapWindowPoints(/*hWndFrom=*/nullptr, window_, reinterpret_cast<POINT*>(&shown), 2);
+    const std::vector<bool> dark = DarkPixels(window_, cell);
+    const int width = cell.right - cell.left - 4;
+    int inside = 0, outside = 0;
+    for (size_t i = 0; i < dark.size(); ++i) {
+        const POINT point{cell.left + 2 + LONG(i % width), cell.top + 2 + LONG(i / width)};
+        (PtInRect(&shown, point) ? inside : outside) += dark[i];
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
 // The editor keeps its font from cell to cell, so a zoom must reach it, though the new font may come with
-// the handle of the one it replaces.
-TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithoutMargins) {
+// the handle of the one it replaces. An amount's editor keeps a margin for its caret at the right.
+TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithNoMarginButTheCarets) {
+    DWORD caretWidth = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &caretWidth, 0);
     for (const char* name : {"001", "002"}) {
         ASSERT_TRUE(cells_->FocusCell(name));
         const HWND editor = GetFocus();
@@ -357,7 +493,9 @@ TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithoutMargins) {
             control_->SetScale(percent, /*font=*/nullptr);
             EXPECT_NEAR(fontHeight(), fullFont * percent / 100, 1) << name << " at " << percent;
             EXPECT_NEAR(height(), fullHeight * percent / 100, 2) << name << " at " << percent;
-            EXPECT_EQ(SendMessageW(editor, EM_GETMARGINS, 0, 0), 0) << name << " at " << percent;
+            EXPECT_EQ(SendMessageW(editor, EM_GETMARGINS, 0, 0),
+                      name == std::string("001") ? 0 : MAKELONG(0, caretWidth))
+                << name << " at " << percent;
             cells_->FocusCell(name == std::string("001") ? "002" : "001");
             ASSERT_TRUE(cells_->FocusCell(name));
         }
@@ -431,6 +569,22 @@ TEST_F(FormBody, AReloadReachesInactiveAndUnboundCellsAndResizes) {
     control_->Reload("101");
     Pump();
     EXPECT_GT(size_.cy, 76);
+}
+
+// A module that is unloaded must not leave its window procedures behind in a class.
+TEST_F(FormBody, ItsWindowClassesGoWithTheLastBody) {
+    ASSERT_TRUE(cells_->FocusCell("001"));
+    const auto registered = [](const wchar_t* name) {
+        WNDCLASSW found{};
+        return GetClassInfoW(ModuleInstance(), name, &found) != FALSE;
+    };
+    ASSERT_TRUE(registered(L"KvKitFormLayout"));
+    ASSERT_TRUE(registered(L"KvKitCellText"));
+    DestroyWindow(window_);
+    cells_.Reset();
+    control_.Reset();
+    EXPECT_FALSE(registered(L"KvKitFormLayout"));
+    EXPECT_FALSE(registered(L"KvKitCellText"));
 }
 
 TEST_F(FormBody, SaysWhereALayoutIsWrong) {
