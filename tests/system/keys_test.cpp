@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "echo pressed\n key Tab\n focus\n key Enter\n focus\n key Shift+Tab\n focus",
                 {"focus"},
                 ElementsAre("focus 002", "focus 003", "focus 002")},
+        KeyCase{"F2",
+                "type 029 卸売\n key Shift+Tab\n key F2\n key Backspace\n key Tab\n echo pressed\n items",
+                {"item"},
+                Contains("item 8428 卸")},
         KeyCase{"F4",
                 "open 1\n choose 043 1\n key F4\n key Down\n key Enter\n echo pressed\n items",
                 {"item"},
@@ -95,6 +99,14 @@ TEST(FunctionBar, ShowsTheLabelsOfTheModifiersThatAreDownNow) {
                         {"enabled F3  事業所情報", "enabled F10  メニュー", "enabled F12  プレビュー"}))
             << after;
     }
+}
+
+// A button whose command the form leaves to the kit does what its key does.
+TEST(FunctionBar, TheButtonOfF10OpensTheCellsMenu) {
+    const Reports run =
+        TestCompany().Play("open 10_3\n click-bar F10\n echo pressed\n menu\n key Escape\n focus");
+    EXPECT_THAT(Shown(run, {"menu", "focus"}),
+                ElementsAre(StartsWith("menu popup 事業所情報の取り込み"), "focus 001"));
 }
 
 struct Question {

@@ -174,6 +174,17 @@ void Click(Stage& stage, StepWords& words) { ClickControl(stage, words.Word()); 
 
 void Key(Stage&, StepWords& words) { SendKey(words.Word()); }
 
+void ClickBar(Stage& stage, StepWords& words) {
+    const std::string key = words.Word();
+    const HWND bar = stage.frame.FunctionBarWindow();
+    const int position = key.size() > 1 && key[0] == 'F' ? std::atoi(key.c_str() + 1) - 1 : -1;
+    RECT button{};
+    Require(position >= 0 && position < SendMessageA(bar, TB_BUTTONCOUNT, 0, 0) &&
+                SendMessageA(bar, TB_GETITEMRECT, position, reinterpret_cast<LPARAM>(&button)),
+            "the function bar has no button " + key);
+    PostClick(bar, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+}
+
 void Print(Stage& stage, StepWords& words) {
     const auto path = ToJapaneseExactly(words.Path());
     Require(path.has_value(), "the file name is not in code page 932");
@@ -320,6 +331,7 @@ constexpr Step kSteps[] = {
     {"pick", Pick},
     {"click", Click},
     {"key", Key},
+    {"click-bar", ClickBar},
     {"print", Print},
 
     {"cells", Cells},

@@ -199,6 +199,12 @@ bool BodyInput::HandleKey(int key, bool shift) {
             return true;
         case VK_DELETE:
         case VK_BACK: return EmptyList();
+        case VK_F2:
+            // Editing the cell, which the add-in leaves to the kit: its text is selected as the cell is
+            // entered.
+            if (view_.Cell(current_).GetRole() != Role::Edit) return false;
+            editor_.PutCaretAtEnd();
+            return true;
         case VK_F10:
             // The cell's menu, which the add-in leaves to the kit; the system would enter the menu bar.
             ShowContextMenu(std::nullopt);

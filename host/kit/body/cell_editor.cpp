@@ -373,6 +373,12 @@ void CellEditor::PutCaretAt(POINT point) {
     SendMessageW(open_, EM_SETSEL, at, at);
 }
 
+void CellEditor::PutCaretAtEnd() {
+    if (!HasText()) return;
+    const int end = GetWindowTextLengthW(open_);
+    SendMessageW(open_, EM_SETSEL, end, end);
+}
+
 bool CellEditor::IsDropped() const {
     return open_ && open_ == list_ && SendMessageW(list_, CB_GETDROPPEDSTATE, 0, 0);
 }

@@ -43,6 +43,8 @@ public:
     // The same once the input method has finished; from then on the text counts as unchanged.
     std::optional<std::wstring> TakeChangedText();
     void PutCaretAt(POINT inParent);
+    // The caret after the text, which is no longer selected, so that a key edits it instead of replacing it.
+    void PutCaretAtEnd();
 
     bool IsDropped() const;
     void Drop(bool down);

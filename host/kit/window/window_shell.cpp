@@ -380,12 +380,24 @@ bool WindowShell::OnKey(const MSG& message) {
 void WindowShell::OnCommand(WPARAM wParam) {
     if (state_ != State::Open || !IsWindowEnabled(Window())) return;
     const int id = LOWORD(wParam);
-    if (sink.Dispatch({.commandId = id}) || sink.Route(id, HIWORD(wParam))) return;
+    if (sink.Dispatch({.commandId = id}) || sink.Route(id, HIWORD(wParam)) || PressKeyOfBarButton(id)) return;
     // The frame hands commands to its active child, and must not be handed this one again.
     static bool passingOn = false;
     if (kind_ != WindowKind::Child || std::exchange(passingOn, true)) return;
     SendMessageW(Frame(), WM_COMMAND, wParam, reinterpret_cast<LPARAM>(Window()));
     passingOn = false;
+}
+
+// A button of the function bar whose command the window leaves to the kit, such as the cell's menu of F10,
+// does what its key does where the focus is. The key is posted, so that it takes the road of a key.
+bool WindowShell::PressKeyOfBarButton(int command) {
+    if (command < Command::FirstBarButton || command > Command::LastBarButton) return false;
+    const HWND focus = GetFocus();
+    if (focus && IsChild(Window(), focus)) {
+        const UINT key = VK_F1 + command - Command::FirstBarButton;
+        PostMessageW(focus, WM_KEYDOWN, key, MAKELPARAM(/*repeat=*/1, MapVirtualKeyW(key, MAPVK_VK_TO_VSC)));
+    }
+    return true;
 }
 
 std::optional<LRESULT> WindowShell::OnKitMessage(UINT message, WPARAM wParam) {

@@ -82,6 +82,7 @@ private:
     std::optional<LRESULT> OnKitMessage(UINT message, WPARAM wParam);
     bool OnKey(const MSG& message);
     void OnCommand(WPARAM wParam);
+    bool PressKeyOfBarButton(int command);
     void OnClose();
     void OnChildActivated();
     void OnMinimized(bool wasMaximized);
