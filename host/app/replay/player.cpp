@@ -1,5 +1,6 @@
 #include "host/app/replay/player.h"
 
+#include <set>
 #include <vector>
 
 #include "host/app/frame/frame.h"
@@ -39,17 +40,31 @@ BOOL CALLBACK AddWindowAndDescendants(HWND window, LPARAM windows) {
     return TRUE;
 }
 
-// The message loop paints only once nothing is posted, and the tick is always posted: so the windows
-// paint here, as they would before a person's next key. The queue hands out WM_PAINT only for the first
-// window, in its own order, that waits, and a window that is invalid again as soon as it has painted would
-// stand before all the others: so each window is asked in turn, parents before children, and paints at most
-// once a round. True when any waited.
-bool PaintWaitingWindows() {
-    if (!(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT)) return false;
+// A window that is invalid again as soon as it has painted stands before all the others in the queue, so
+// once one does, each other window is asked in turn, parents before children.
+void PaintEachWindowBut(const std::set<HWND>& painted) {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), AddWindowAndDescendants, reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
-    return true;
+    for (const HWND window : windows) {
+        if (!painted.contains(window)) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
+    }
+}
+
+// The message loop paints only once nothing is posted, and the tick is always posted: so the windows
+// paint here, as they would before a person's next key. Each window paints at most once a round. The queue
+// hands out WM_PAINT for one waiting window at a time, which costs nothing for the windows that do not wait.
+// True when any waited.
+bool PaintWaitingWindows() {
+    std::set<HWND> painted;
+    // WM_PAINT stays in the queue until the window is valid.
+    for (MSG message; PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) {
+        if (!painted.insert(message.hwnd).second) {
+            PaintEachWindowBut(painted);
+            break;
+        }
+        DispatchMessageW(&message);
+    }
+    return !painted.empty();
 }
 
 }  // namespace
