@@ -200,7 +200,8 @@ TextPainter::Placement TextPainter::Arrange(HDC dc, SIZE box, std::wstring_view 
         int y = FirstLineTop(metrics, height, spare, look.verticalAlign);
         placement.height = height;
         for (const std::wstring_view line : lines) {
-            const int rest = std::max(width - widths.Of(line), 0);
+            // A line wider than its box has no room to spare, and is measured no further than the box.
+            const int rest = widths.Fitting(line, width) < line.size() ? 0 : width - widths.Of(line);
             const bool spread = look.align == Spread && line.size() > 1;
             const int indent = look.align == Left || spread ? 0 : look.align == Right ? rest : rest / 2;
             placement.lines.push_back({static_cast<size_t>(line.data() - text.data()),
