@@ -206,7 +206,7 @@ struct INPKitWindowForm : IUnknown {
     virtual HWND __stdcall GetChildWindow(BSTR anchor) = 0;
     virtual HWND __stdcall GetPlacementParent() = 0;
     // Called before the window exists: fails when the dialog is missing, else is noted for the creation.
-    virtual int __stdcall CreateInnerWindows(const InnerWindowSpec* spec) = 0;
+    virtual int __stdcall CreateInnerWindows(const InnerWindowSpec* inner) = 0;
     virtual int __stdcall AddInnerRect(const InnerRectRecord* rect) = 0;
     // The number of rectangles and inner windows added so far.
     virtual int __stdcall GetInnerRectMode() = 0;

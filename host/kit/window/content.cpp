@@ -17,15 +17,15 @@ void Content::SetOwnLayout(int dialogId, HMODULE module) {
     ownModule_ = module;
 }
 
-bool Content::AddInnerWindow(const InnerWindowSpec& spec) {
-    if (spec.rect.kind == InnerRectKind::Spacer) return true;
+bool Content::AddInnerWindow(const InnerWindowSpec& inner) {
+    if (inner.rect.kind == InnerRectKind::Spacer) return true;
     // The module of the window's own layout is not told until just before the creation.
-    const HMODULE module = spec.module ? spec.module : ownModule_;
-    if (module && !FindResourceA(module, MAKEINTRESOURCEA(spec.dialogId), RT_DIALOG)) return false;
-    plans_.push_back({{.id = spec.windowId,
-                       .anchor = spec.rect.anchor ? spec.rect.anchor : "",
-                       .scrolls = (spec.rect.style & kScrollBars) != 0},
-                      spec.dialogId,
+    const HMODULE module = inner.module ? inner.module : ownModule_;
+    if (module && !FindResourceA(module, MAKEINTRESOURCEA(inner.dialogId), RT_DIALOG)) return false;
+    plans_.push_back({{.id = inner.windowId,
+                       .anchor = inner.rect.anchor ? inner.rect.anchor : "",
+                       .scrolls = (inner.rect.style & kScrollBars) != 0},
+                      inner.dialogId,
                       module});
     return true;
 }

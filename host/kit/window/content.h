@@ -18,7 +18,7 @@ public:
     void SetOwnLayout(int dialogId, HMODULE module);
     HMODULE OwnModule() const { return ownModule_; }
     // False when the dialog is known to be missing.
-    bool AddInnerWindow(const InnerWindowSpec& spec);
+    bool AddInnerWindow(const InnerWindowSpec& inner);
     bool Create(HWND window, int zoomPercent);
 
     bool AddItems(std::span<const int> itemIds, const int* dialogIds, HMODULE module,

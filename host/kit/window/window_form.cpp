@@ -69,8 +69,8 @@ HWND WindowForm::GetChildWindow(BSTR anchor) {
     });
 }
 
-int WindowForm::CreateInnerWindows(const InnerWindowSpec* spec) {
-    if (!spec || !Guard([&] { return shell_.content.AddInnerWindow(*spec); })) return 0;
+int WindowForm::CreateInnerWindows(const InnerWindowSpec* inner) {
+    if (!inner || !Guard([&] { return shell_.content.AddInnerWindow(*inner); })) return 0;
     ++innerRects_;
     return 1;
 }

@@ -29,7 +29,7 @@ public:
     HWND __stdcall GetOwnerWindow() override { return GetAncestor(shell_.Window(), GA_ROOT); }
     HWND __stdcall GetChildWindow(BSTR anchor) override;
     HWND __stdcall GetPlacementParent() override { return GetParent(shell_.Window()); }
-    int __stdcall CreateInnerWindows(const InnerWindowSpec* spec) override;
+    int __stdcall CreateInnerWindows(const InnerWindowSpec* inner) override;
     int __stdcall AddInnerRect(const InnerRectRecord* rect) override;
     int __stdcall GetInnerRectMode() override { return innerRects_; }
     int __stdcall GetLayoutExtent(RECT* extent) override;
