@@ -134,6 +134,13 @@ protected:
                Format("open %s\nitems\nclose\n", form_.number);
     }
 
+    // Stores the round's edition, opens the form as the round's filer, plays the steps and closes it.
+    std::string OpenStored(const Round& round, const std::string& steps) const {
+        std::string opening = Format("echo %s\nfiler %s\n", round.Name().c_str(), round.Filer());
+        if (form_.selector.item) opening += Format("set %d %d\n", form_.selector.item, round.edition);
+        return opening + Format("open %s\n", form_.number) + steps + "close\n";
+    }
+
     void ExpectCells(const Round& round, const Reports& reports) const {
         const auto cells = reports.Cells();
         for (const auto& [cell, item] : CellItems(form_))
@@ -274,6 +281,62 @@ TEST_P(Contract, WhatIsTypedIsSavedAndPrintedInItsPlace) {
     for (const auto& [cell, shown] : all.Cells()) EXPECT_NE(shown.text, kPersonalNumber) << cell;
 }
 
+// An application may store a number as it computed it, with more decimals than its cell takes. Its cell shows
+// it as its field prints it, cut to the decimals, in every edition: where rounding would show one more in the
+// last place, .96 tells the two apart.
+TEST_P(Contract, AStoredNumberWithMoreDecimalsShowsInItsCellAsItsFieldPrintsIt) {
+    std::map<std::string, int> numberCells;
+    std::string steps = "answer yes\n";
+    for (const auto& [cell, item] : CellItems(form_)) {
+        const services::ItemDefinition* kept = items_.Find(item);
+        if (!kept || !kept->IsNumber() || IsListItem(item) || item == form_.selector.item) continue;
+        numberCells[cell] = item;
+        // Whole numbers that the item's kind takes, with a separator in an amount.
+        const int whole = kept->kind == ItemKind::Amount    ? 1'234'000 + item
+                          : kept->kind == ItemKind::Decimal ? 100 + item % 89
+                                                            : 10 + item % 89;
+        steps += Format("set %d %d.96\n", item, whole);
+    }
+    ASSERT_FALSE(numberCells.empty());
+
+    std::vector<Round> rounds;
+    for (const int edition : Editions()) {
+        for (const bool corporation : {true, false}) {
+            steps += OpenStored(rounds.emplace_back(Round{edition, corporation}), "cells\nprint page.pdf\n");
+        }
+    }
+    const Reports all = company_.Play(steps);
+
+    const auto plain = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == ','; });
+        return text;
+    };
+    std::set<int> compared;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.Name());
+        const Reports reports = all.After(round.Name());
+        EXPECT_THAT(reports.Texts("usage"), Contains(StartsWith("print ")));
+        const auto cells = reports.Cells();
+        const auto fields = reports.Fields();
+        const auto switched = SwitchedCells(form_, round.edition, round.corporation);
+        for (const auto& [cell, item] : numberCells) {
+            if (switched.contains(cell) && !switched.at(cell)) continue;
+            ASSERT_TRUE(cells.contains(cell)) << "cell " << cell;
+            for (const int field : FieldsOf(item, round)) {
+                if (!fields.contains(field)) continue;
+                compared.insert(item);
+                const std::string shown = plain(cells.at(cell).text);
+                EXPECT_NE(shown, "") << "cell " << cell;
+                EXPECT_EQ(shown, plain(fields.at(field))) << "cell " << cell << ", field " << field;
+            }
+        }
+    }
+    for (const auto& [cell, item] : numberCells) {
+        EXPECT_TRUE(compared.contains(item) || Lists(exceptions_.unprintedItems, item))
+            << "item " << item << " is not on paper";
+    }
+}
+
 // Stored data may hold any edition, on offer or not; the page decides whether it carries the number, and
 // carries it exactly in the editions of the table. An edition that is not on offer prints as the newest that
 // is.
@@ -285,10 +348,7 @@ TEST_P(Contract, TheNoticeAndTheNoteFollowExactlyThePagesThatCarryThePersonalNum
     for (int edition = form_.selector.item ? 1 : 0; edition <= (form_.selector.item ? kLastEdition : 0);
          ++edition) {
         for (const bool corporation : {true, false}) {
-            const Round& round = rounds.emplace_back(Round{edition, corporation});
-            steps += Format("echo %s\nfiler %s\n", round.Name().c_str(), round.Filer());
-            if (form_.selector.item) steps += Format("set %d %d\n", form_.selector.item, edition);
-            steps += Format("open %s\nprint page.pdf\nclose\n", form_.number);
+            steps += OpenStored(rounds.emplace_back(Round{edition, corporation}), "print page.pdf\n");
         }
     }
     const Reports all = company_.Play(steps);

@@ -165,9 +165,6 @@ TEST(Entries, APrintSettingThatIsPutBackIsTold) {
 TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
     constexpr double kProbes[] = {-999999999999, -1000, -999.9, -50.5, -1,   -0.1, 0,     0.1,         0.5, 1,
                                   9.9,           12.3,  50.5,   99,    99.9, 100,  999.9, 999999999999};
-    const auto isNumber = [](ItemKind kind) {
-        return kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
-    };
     std::set<std::string> refusing;
     for (const TodokedeForm* entry : TodokedeForms()) {
         const TodokedeFormInfo& form = *entry->info;
@@ -175,7 +172,7 @@ TEST(Entries, EveryNumberThatAnItemTakesPrintsAsItIsOrItsCellRefusesIt) {
             services::FindForm([&](const auto& each) { return each.entry.number == form.number; });
         ASSERT_TRUE(items) << form.number;
         for (const auto& [item, definition] : items->items) {
-            if (!isNumber(definition.kind)) continue;
+            if (!definition.IsNumber()) continue;
             SCOPED_TRACE(Format("form %s, item %d", form.number, item));
             const auto run = std::ranges::find_if(form.print.numbers, [item](const NumberRun& each) {
                 return item >= each.firstItem && item <= each.lastItem;

@@ -287,20 +287,20 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
     }
 }
 
-// An application may store a ratio or an amount as it computed them: their boxes round them, as the page's
-// formats say.
-TEST(Paper, AStoredNumberWithMoreDecimalsThanItsBoxTakesPrintsAsTheBoxRoundsIt) {
+// An application may store a ratio or an amount as it computed them: their boxes cut them toward zero, as
+// the page's formats say. Rounding would print 66.7, 1,235 and 4.
+TEST(Paper, AStoredNumberWithMoreDecimalsThanItsBoxTakesPrintsAsTheBoxCutsIt) {
     const TestCompany company;
     company.Play("echo made");
     services::SaveValues(ToWide(company.DataFolder() + "\\form_10_3.dat"),
-                         {{8434, 33.3333}, {8432, 1234.5}, {8420, 3.75}});
+                         {{8434, 66.66}, {8432, 1234.9}, {8420, 3.75}});
     const Reports run = company.Play("answer yes\n open 10_3\n print page.pdf");
     EXPECT_THAT(run.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
     EXPECT_THAT(run.Texts("template"), SizeIs(1));
-    EXPECT_THAT(run.Fields()[2390], EndsWith(" 33.3"));
+    EXPECT_THAT(run.Fields()[2390], EndsWith(" 66.6"));
     EXPECT_THAT(run.Fields()[2139], EndsWith(" 1,234"));
     EXPECT_EQ(run.Fields()[2138], " 3");
-    EXPECT_THAT(company.Page("page.pdf").Values(), HasSubstr("33.3"));
+    EXPECT_THAT(company.Page("page.pdf").Values(), HasSubstr("66.6"));
 }
 
 // Every text item of the page holds a text too long for it, more than a message box can name.

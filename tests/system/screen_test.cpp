@@ -1,10 +1,13 @@
 // From the open command to the saved value, on form 10_3.
 #include <gmock/gmock.h>
 
+#include "base/bstr.h"
 #include "base/win32.h"
 #include "host/common/host_files.h"
+#include "host/services/store/store_file.h"
 #include "host/services/store/store_format.h"
 #include "tests/support/replay_run.h"
+#include "util/text/format.h"
 
 namespace {
 
@@ -61,6 +64,43 @@ TEST(Screen, TheSelectorMovesAValueToTheCellsOfTheOtherEdition) {
     EXPECT_FALSE(cells["194"].active || cells["209"].active);
     EXPECT_THAT(run.Texts("focus"), ElementsAre("014", "013"));
     EXPECT_EQ(run.Items()[8451], "3");
+}
+
+// A minus number that cuts to zero at its cell's decimals, as an application may store one, and a stored
+// minus zero show and print as a stored zero does: no "-0" on screen, an empty box on paper. A ratio of -0.5
+// keeps its sign, so the print would stop for it; the ratio keeps the last value there.
+TEST(Screen, ANumberThatCutsToZeroShowsAndPrintsAsAStoredZeroDoes) {
+    const struct {
+        int item;
+        const char* cell;
+        int field;
+    } kNumbers[] = {{8400, "001", 2010}, {8432, "033", 2139}, {8434, "035", 2390}};
+    const TestCompany company;
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_10_3.dat"),
+                         {{8400, -0.0}, {8432, -0.0}, {8434, -0.0}});
+    std::string steps = "answer yes\n";
+    const auto round = [&steps](const std::string& name, const std::string& sets) {
+        steps += sets + "echo " + name + "\nopen 10_3\ncells\nprint page.pdf\nclose\n";
+    };
+    round("-0", "");
+    for (const char* value : {"-0.04", "-0.0000001"}) {
+        round(value, Format("set 8400 %s\nset 8432 %s\nset 8434 %s\n", value, value, value));
+    }
+    round("-0.5", "set 8400 -0.5\nset 8432 -0.5\n");
+    round("0", "set 8400 0\nset 8432 0\nset 8434 0\n");
+    const Reports all = company.Play(steps);
+
+    const Reports zero = all.After("0");
+    for (const char* name : {"-0", "-0.04", "-0.0000001", "-0.5"}) {
+        SCOPED_TRACE(name);
+        const Reports reports = all.After(name);
+        EXPECT_THAT(reports.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
+        for (const auto& [item, cell, field] : kNumbers) {
+            EXPECT_EQ(reports.Cells()[cell].text, zero.Cells()[cell].text) << "cell " << cell;
+            EXPECT_EQ(reports.Fields()[field], zero.Fields()[field]) << "field " << field;
+        }
+    }
 }
 
 TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {

@@ -7,21 +7,22 @@
 #include "base/bstr.h"
 #include "host/common/host_files.h"
 #include "host/common/printable_text.h"
+#include "util/text/number_format.h"
 
 namespace kit {
 namespace {
 
 constexpr char kDigits[] = "0123456789";
 
+// As the page prints a number: cut toward zero to the cell's decimals, and what cuts to zero without a
+// sign. Unlike the page, the cell shows a zero, and a number longer than it takes in full.
 std::string ShowNumber(double number, const CellFormat& format) {
-    constexpr int kMaxDecimals = 15;
-    char buffer[DBL_MAX_10_EXP + kMaxDecimals + 4];
-    std::string text(buffer, std::to_chars(buffer, std::end(buffer), number, std::chars_format::fixed,
-                                           std::min(format.decimals, kMaxDecimals))
-                                 .ptr);
-    if (!format.grouped) return text;
-    const size_t first = text.starts_with('-') ? 1 : 0;
-    for (size_t at = std::min(text.find('.'), text.size()); at > first + 3; at -= 3) text.insert(at - 3, ",");
+    using namespace NumberFormat;
+    constexpr int kAnyLength = DBL_MAX_10_EXP + 1;
+    std::string text;
+    const NumberFormatFlags flags = MinusSign | ZeroAsDigit | KeepTrailingZeros;
+    FormatNumberField(number, text, kAnyLength + format.decimals, format.decimals,
+                      format.grouped ? flags | Thousands : flags);
     return text;
 }
 

@@ -29,6 +29,10 @@ std::size_t ItemDefinition::TextLimit() const {
     return length ? length : kind == ItemKind::Text ? kTextLimit : kLongTextLimit;
 }
 
+bool ItemDefinition::IsNumber() const {
+    return kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
+}
+
 int ItemDefinition::ListId() const { return versionQuery ? EditionListOf(versionQuery) : listId; }
 
 std::optional<Value> ItemDefinition::StartValue() const {
@@ -72,8 +76,7 @@ Value ItemDefinition::CutToDecimals(const Value& value) const {
 }
 
 std::string ItemDefinition::Refusal(const std::optional<Value>& converted) const {
-    const bool number = kind == ItemKind::Amount || kind == ItemKind::Decimal || kind == ItemKind::TwoDigits;
-    if (number && !converted) return "数値を入力してください。";
+    if (IsNumber() && !converted) return "数値を入力してください。";
     switch (kind) {
         case ItemKind::Amount: return "金額は12桁以内の整数で入力してください。";
         case ItemKind::Decimal: return "整数部は3桁以内、小数点以下は1桁以内で入力してください。";

@@ -18,6 +18,8 @@ struct ItemDefinition {
     std::optional<Value> start;
 
     int ListId() const;
+    // An amount, a ratio or a two-place number.
+    bool IsNumber() const;
     // The bytes that a text may have; 0 for other kinds.
     std::size_t TextLimit() const;
     // What the item holds while nothing is stored.

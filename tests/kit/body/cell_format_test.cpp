@@ -41,6 +41,39 @@ TEST(CellInput, TakesWhatABookkeeperTypes) {
     }
 }
 
+// A number stored with more decimals than its cell takes, as an application may store one, shows as the page
+// prints it: cut toward zero. What cuts to zero shows as a stored zero does, without a sign.
+TEST(CellShown, AStoredNumberIsCutToTheCellsDecimalsAndZeroHasNoSign) {
+    constexpr CellFormat kTwoPlaces{.type = CellValueType::Number, .digits = 2};
+    const struct {
+        double stored;
+        CellFormat format;
+        const wchar_t* shown;
+    } cases[] = {
+        {33.36, kPercent, L"33.3"},
+        {66.66, kPercent, L"66.6"},
+        {0.3, kPercent, L"0.3"},  // no binary fraction lets it fall to 0.2
+        {50, kPercent, L"50.0"},
+        {-12.39, kPercent, L"-12.3"},
+        {9.96, kTwoPlaces, L"9"},
+        {3.75, kTwoPlaces, L"3"},
+        {1234567.99, kAmount, L"1,234,567"},
+        {-1234567.99, kAmount, L"-1,234,567"},
+        {1e15, kAmount, L"1,000,000,000,000,000"},  // more than the cell takes is still shown whole
+        {0, kAmount, L"0"},
+        {0, kPercent, L"0.0"},
+        {-0.0, kAmount, L"0"},
+        {-0.0, kPercent, L"0.0"},
+        {-0.04, kAmount, L"0"},
+        {-0.5, kAmount, L"0"},
+        {-1e-7, kAmount, L"0"},
+        {-0.04, kPercent, L"0.0"},
+        {-1e-7, kPercent, L"0.0"},
+        {-0.5, kTwoPlaces, L"0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShowValue(Variant(c.stored), c.format), c.shown) << c.stored;
+}
+
 TEST(CellInput, RefusesWhatWouldBeStoredWrongly) {
     const struct {
         const wchar_t* typed;

@@ -33,7 +33,7 @@ const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, d
         // Zero prints as blanks, which is how the form leaves it.
         const bool fits = FormatPrintNumber(value, text, format.digits, format.decimals, format.flags);
         const double printed = ParseNumberText(text);
-        // What rounds to zero has no sign to lose.
+        // What cuts to zero has no sign to lose.
         const bool shown = exactness == Exactness::Whole ? printed == value : !(value < 0 && printed > 0);
         return fits && shown ? nullptr : &format;
     }

@@ -14,12 +14,12 @@
 enum class Exactness {
     // Every digit, as the cells ask of what is typed, so that the paper never differs from the screen.
     Whole,
-    // Rounded to the box's decimals, as the page rounds a value that the application computed.
+    // Cut toward zero to the box's decimals, as the page cuts a value that the application computed.
     ToItsDecimals,
 };
 
 // The format of the item's box when the box would not show the number: without its sign, cut to fewer
-// integer digits, as asterisks, or, for the whole number, rounded. Null when it shows it, or when the item is
+// integer digits, as asterisks, or, for the whole number, cut. Null when it shows it, or when the item is
 // no number of the page.
 const PrintedNumber* MisprintingFormat(const TodokedeFormInfo& form, int item, double value,
                                        Exactness exactness);
