@@ -4,6 +4,7 @@
 #include "base/bstr.h"
 #include "base/com_ptr.h"
 #include "host/app/frame/frame.h"
+#include "host/app/replay/input.h"
 #include "host/app/replay/player.h"
 #include "tests/support/temp_folder.h"
 
@@ -157,5 +158,76 @@ TEST(Player, PaintsTheOtherWindowsBesideOneThatAlwaysAsksToBePaintedAgain) {
     EXPECT_FALSE(paints.invalidAfter);
     EXPECT_GT(paints.after, paints.before);
 }
+
+constexpr UINT kTakeOnlyPostedMessage = WM_APP + 1;
+
+// Takes only what is posted until told to stop, as the loop of a call to another apartment does: the keys
+// that wait for a window of the thread stay in the queue.
+LRESULT CALLBACK HoldingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kTakeOnlyPostedMessage) return DefWindowProcA(window, message, wParam, lParam);
+    const auto* stop = reinterpret_cast<const bool*>(wParam);
+    while (!*stop) {
+        MSG taken;
+        if (PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+            DispatchMessageW(&taken);
+        } else {
+            WaitMessage();
+        }
+    }
+    return 0;
+}
+
+const WNDCLASSA kHoldingClass{.lpfnWndProc = HoldingProc, .lpszClassName = "KvTestHolding"};
+
+struct Keys {
+    const char* name;
+    bool held;
+    std::vector<std::string> errors;
+};
+
+void PrintTo(const Keys& row, std::ostream* out) { *out << row.name; }
+
+class KeysOfAStep : public testing::TestWithParam<Keys> {};
+
+// The player waits for the keys of a step only so long, here a tenth of a second. A step whose keys are taken
+// at once plays on.
+TEST_P(KeysOfAStep, AreWaitedForOnlySoLong) {
+    TestFrame test;
+    RegisterClassA(&kHoldingClass);
+    const UniqueWindow holding(CreateWindowA(kHoldingClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                             nullptr, nullptr, nullptr));
+    std::vector<std::string> errors;
+    bool failed = false;
+    int step = 0;
+    app::Player player(
+        test.frame,
+        [&] {
+            switch (step++) {
+                case 0:
+                    app::SendKey("A");
+                    if (GetParam().held) {
+                        PostMessageA(holding.get(), kTakeOnlyPostedMessage, reinterpret_cast<WPARAM>(&failed),
+                                     0);
+                    }
+                    break;
+                case 1: player.Stop(); break;
+            }
+        },
+        [&](const std::string& reason) {
+            errors.push_back(reason);
+            failed = true;
+        },
+        /*inputPatience=*/100);
+    test.frame.RunMessageLoop();
+
+    EXPECT_EQ(errors, GetParam().errors);
+    EXPECT_EQ(step, GetParam().held ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, KeysOfAStep,
+    testing::Values(Keys{"Held", true, {"no window took the keys that this step pressed"}},
+                    Keys{"Taken", false, {}}),
+    testing::PrintToStringParamName());
 
 }  // namespace

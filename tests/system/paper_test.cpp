@@ -112,6 +112,48 @@ TEST(Paper, ThePreviewsPageNumberIsTypedOver) {
     EXPECT_THAT(run.Texts("control"), ElementsAre("PageNo enabled 2"));
 }
 
+struct PreviewEnter {
+    const char* where;
+    // Played in the preview of form 1, which has one page and opens with the focus in its page number.
+    const char* steps;
+    // The focus, window and control reports that follow, in this order of their names.
+    std::vector<std::string> shows;
+};
+
+void PrintTo(const PreviewEnter& row, std::ostream* out) { *out << row.where; }
+
+class EnterInThePreview : public testing::TestWithParam<PreviewEnter> {};
+
+// As in the print dialog, Enter presses the button that has the focus and takes the entry that an open list
+// shows; in the page number it goes to that page, and the focus stays there.
+TEST_P(EnterInThePreview, DoesWhatItDoesInTheDialogs) {
+    const Reports run =
+        TestCompany().Play(std::string("answer yes\n open 1\n key F12\n echo shown\n") + GetParam().steps);
+    std::vector<std::string> shown;
+    for (const std::string name : {"focus", "window", "control"}) {
+        for (const std::string& text : run.After("shown").Texts(name)) shown.push_back(name + " " + text);
+    }
+    EXPECT_EQ(shown, GetParam().shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paper, EnterInThePreview,
+    testing::Values(
+        PreviewEnter{"Close",
+                     "key Tab\n key Tab\n key Tab\n focus\n key Enter\n window",
+                     {"focus ButtonClose", "window 【確定】消費税課税事業者選択届出書"}},
+        PreviewEnter{
+            "Print", "key Tab\n key Tab\n focus\n key Enter\n window", {"focus ButtonPrint", "window 印刷"}},
+        // Down in a list that is closed takes the next entry at once.
+        PreviewEnter{"Zoom",
+                     "key Tab\n key F4\n key Down\n key Enter\n read ZoomRate\n key Down\n read ZoomRate",
+                     {"control ZoomRate enabled 75%", "control ZoomRate enabled 50%"}},
+        // There is no second page.
+        PreviewEnter{"PageNumber",
+                     "key 2\n key Enter\n focus\n read PageNo",
+                     {"focus PageNo", "control PageNo enabled 1"}}),
+    testing::PrintToStringParamName());
+
 TEST(Paper, EachFormatHasItsLookAndItsUsageCode) {
     const TestCompany company;
     const Reports run = company

@@ -69,8 +69,9 @@ bool PaintWaitingWindows() {
 
 }  // namespace
 
-Player::Player(Frame& frame, Action idle, std::function<void(const std::string&)> onError)
-    : frame_(frame), idle_(std::move(idle)), onError_(std::move(onError)) {
+Player::Player(Frame& frame, Action idle, std::function<void(const std::string&)> onError,
+               DWORD inputPatience)
+    : frame_(frame), idle_(std::move(idle)), onError_(std::move(onError)), inputPatience_(inputPatience) {
     const WNDCLASSA playerClass{.lpfnWndProc = WindowProc, .lpszClassName = "KvHostPlayer"};
     RegisterClassA(&playerClass);
     window_.reset(
@@ -113,7 +114,16 @@ void Player::Tick() {
     inputHook_.reset();
     waitingPlayer = nullptr;
     if (HIWORD(GetQueueStatus(QS_POSTMESSAGE))) return PostTick();
-    if (HIWORD(GetQueueStatus(QS_INPUT))) return AwaitInput();
+    if (HIWORD(GetQueueStatus(QS_INPUT)) && !inputHeld_) {
+        const ULONGLONG now = GetTickCount64();
+        if (!inputSince_) inputSince_ = now;
+        if (now - *inputSince_ < inputPatience_) return AwaitInput();
+        // The keys stay where they are, and the replay ends without them.
+        inputHeld_ = true;
+        onError_("no window took the keys that this step pressed");
+        Stop();
+    }
+    inputSince_.reset();
     // A print run empties the queue between its steps, and would never get past a posted tick.
     if (IsWorking()) {
         SetTimer(window_.get(), kWaitTimer, USER_TIMER_MINIMUM, /*lpTimerFunc=*/nullptr);

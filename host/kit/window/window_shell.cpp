@@ -389,13 +389,16 @@ void WindowShell::OnCommand(WPARAM wParam) {
 }
 
 // A button of the function bar whose command the window leaves to the kit, such as the cell's menu of F10,
-// does what its key does where the focus is. The key is posted, so that it takes the road of a key.
+// does what its key does where the focus is. The key is posted, so that it takes the road of a key, and goes
+// down and up again, as a keyboard's does.
 bool WindowShell::PressKeyOfBarButton(int command) {
     if (command < Command::FirstBarButton || command > Command::LastBarButton) return false;
     const HWND focus = GetFocus();
     if (focus && IsChild(Window(), focus)) {
         const UINT key = VK_F1 + command - Command::FirstBarButton;
-        PostMessageW(focus, WM_KEYDOWN, key, MAKELPARAM(/*repeat=*/1, MapVirtualKeyW(key, MAPVK_VK_TO_VSC)));
+        const WORD scanCode = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+        PostMessageW(focus, WM_KEYDOWN, key, MAKELPARAM(/*repeat=*/1, scanCode));
+        PostMessageW(focus, WM_KEYUP, key, MAKELPARAM(/*repeat=*/1, scanCode | KF_REPEAT | KF_UP));
     }
     return true;
 }

@@ -1,9 +1,13 @@
 #include "tests/kit/window/test_window.h"
 
+#include "suite/commands.h"
+
 namespace {
 
 using kit::ScreenRect;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 class ChildWindow : public testing::Test {
 protected:
@@ -140,6 +144,38 @@ TEST_F(ChildWindow, AWindowEndedInACallBackOutlastsIt) {
     SendMessageW(window.Handle(), WM_COMMAND, 900, 0);
     Pump();
     EXPECT_THAT(window.log, ElementsAre("command 900", "leave", "terminate"));
+}
+
+// The key messages that the windows of the thread take from the queue, as {message, key}.
+std::vector<std::pair<UINT, WPARAM>>* takenKeys = nullptr;
+
+LRESULT CALLBACK NoteTakenKey(int code, WPARAM removal, LPARAM message) {
+    const auto* taken = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && (removal & PM_REMOVE) && taken->message >= WM_KEYFIRST &&
+        taken->message <= WM_KEYLAST && taken->message != WM_CHAR) {
+        takenKeys->emplace_back(taken->message, taken->wParam);
+    }
+    return CallNextHookEx(/*hhk=*/nullptr, code, removal, message);
+}
+
+// A button of the function bar whose command the window leaves to the kit does what its key does where the
+// focus is, and lets the key go again.
+TEST_F(ChildWindow, ABarButtonThatTheWindowLeavesToTheKitPressesItsKeyWhole) {
+    constexpr int kF4Button = Command::FirstBarButton + 3;
+    window.leftCommands = {kF4Button};
+    ASSERT_TRUE(window.Driver()->Focus("Edition"));
+    const HWND list = GetFocus();
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    takenKeys = &keys;
+    const UniqueOf<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExW(WH_GETMESSAGE, NoteTakenKey, /*hmod=*/nullptr, GetCurrentThreadId()));
+
+    SendMessageW(window.Handle(), WM_COMMAND, kF4Button, 0);
+    Pump();
+
+    EXPECT_TRUE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_THAT(keys, ElementsAre(Pair(WM_KEYDOWN, VK_F4), Pair(WM_KEYUP, VK_F4)));
+    EXPECT_THAT(window.log, IsEmpty());
 }
 
 TEST(KitWindowEnd, EveryWayStoresTheEditTerminatesOnceAndLetsGo) {

@@ -138,13 +138,17 @@ public:
         return SUCCEEDED(control->SetName(Bstr("002")));
     }
     int __stdcall DispatchCommand(const CommandMessage* message, int*) override {
-        if (!message->controlName) return Note("command " + std::to_string(message->commandId));
+        if (!message->controlName) {
+            return !leftCommands.contains(message->commandId) &&
+                   Note("command " + std::to_string(message->commandId));
+        }
         if (message->eventCode == Event::Click) Note(std::string("click ") + message->controlName);
         if (message->eventCode == Event::SelectionConfirmed)
             Note(std::string("pick ") + message->controlName);
         return 0;
     }
     int __stdcall RouteKitCommand(const KitNotifyRecord* record, int) override {
+        if (leftCommands.contains(record->type)) return 0;
         form->EndDialog(record->type);
         return 1;
     }
@@ -179,6 +183,8 @@ public:
     std::vector<std::string> log;
     std::map<std::string, Variant> values;
     std::set<std::string> readOnly;
+    // Commands that the window leaves to the kit.
+    std::set<int> leftCommands;
     std::map<std::string, std::function<void()>> on;  // runs when that line is noted
     const ComPtr<kit::WindowForm> form = MakeCom<kit::WindowForm>();
 

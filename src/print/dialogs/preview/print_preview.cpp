@@ -22,6 +22,7 @@ constexpr char kPrevious[] = "ButtonPrev";
 constexpr char kNext[] = "ButtonNext";
 constexpr char kLast[] = "ButtonLast";
 constexpr char kPrintButton[] = "ButtonPrint";
+constexpr char kCloseButton[] = "ButtonClose";
 constexpr char kPageNumber[] = "PageNo";
 constexpr char kZoomList[] = "ZoomRate";
 constexpr char kShimen[] = "ShimenCheck";
@@ -35,6 +36,10 @@ struct PageButton {
     bool forward;
     int bitmaps[2];  // normal, disabled
 };
+
+// Enter on these is the kit's, which presses a button and closes an open list on the entry that it shows.
+constexpr const char* kEnterOfTheKit[] = {kFirst,       kPrevious,    kNext,    kLast,
+                                          kPrintButton, kCloseButton, kZoomList};
 
 constexpr PageButton kPageButtons[] = {
     {kPrevious, false, {104, 108}},
@@ -89,7 +94,7 @@ bool PrintPreview::BuildControlMap() {
         {kLast, 1009},
         {kPages, 1007},
         {kPrintButton, 1004},
-        {"ButtonClose", IDCANCEL},
+        {kCloseButton, IDCANCEL},  // the kit ends the window for this identifier
         {kPageNumber, kPageNumberItem},
         {kZoomList, 1013},
         {kShimen, 1012},
@@ -176,6 +181,11 @@ HWND PrintPreview::WindowOf(std::string_view control) const {
     HWND window = nullptr;
     if (const auto found = QueryControl(control)) found->GetHWND(&window);
     return window;
+}
+
+bool PrintPreview::Holds(std::string_view control, HWND focus) const {
+    const HWND window = WindowOf(control);
+    return window && (focus == window || IsChild(window, focus));
 }
 
 bool PrintPreview::Ask(HRESULT (__stdcall PrintPreviewControl::*question)(int*)) const {
@@ -286,12 +296,12 @@ void PrintPreview::OnKitSize(int, int) {
 
 void PrintPreview::OnControlKeyDown(const KeyStroke& stroke, bool& handled) {
     if (stroke.key == VK_RETURN && !stroke.repeated && !handled) {
-        const HWND editor = WindowOf(kPageNumber);
-        if (editor && (stroke.focus == editor || IsChild(editor, stroke.focus))) {
+        if (Holds(kPageNumber, stroke.focus)) {
             GoToTypedPage(Focus::Stay);
             FocusControl(kPageNumber);
         }
-        handled = true;
+        handled =
+            std::ranges::none_of(kEnterOfTheKit, [&](const char* name) { return Holds(name, stroke.focus); });
     }
     OnKeyDown(stroke, handled);
 }

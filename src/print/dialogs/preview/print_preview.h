@@ -39,6 +39,8 @@ private:
 
     ComPtr<PrintPreviewControl> Pages() const;
     HWND WindowOf(std::string_view control) const;
+    // Whether the focus is in that control.
+    bool Holds(std::string_view control, HWND focus) const;
     bool Ask(HRESULT (__stdcall PrintPreviewControl::*question)(int*)) const;
     void LoadButtonBitmaps();
     bool StartPreview();
