@@ -31,6 +31,18 @@ bool WriteAndFlush(const std::wstring& path, std::string_view bytes) {
            written == bytes.size() && FlushFileBuffers(file.get());
 }
 
+// A folder where a file belongs, or a file where a folder belongs, is named as what stands in the way: the
+// system's reason would speak only of a path that is not found or of access that is denied.
+std::string WrongKindProblem(const std::wstring& path, bool folder, const char* cannot, unsigned long error) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder) {
+        return std::string(folder ? "フォルダーを置く場所に、同じ名前のファイルがあります。\n"
+                                  : "ファイルを置く場所に、同じ名前のフォルダーがあります。\n") +
+               ToAnsi(path);
+    }
+    return cannot + ToAnsi(path) + "\n" + SystemReason(error);
+}
+
 }  // namespace
 
 std::wstring HostDataPath(std::wstring_view name) {
@@ -65,10 +77,11 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::str
 }
 
 std::string WriteProblem(const std::wstring& path, unsigned long error) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return "ファイルを置く場所に、同じ名前のフォルダーがあります。\n" + ToAnsi(path);
-    return "次のファイルに書き込めません。\n" + ToAnsi(path) + "\n" + SystemReason(error);
+    return WrongKindProblem(path, /*folder=*/false, "次のファイルに書き込めません。\n", error);
+}
+
+std::string MakeFolderProblem(const std::wstring& path, unsigned long error) {
+    return WrongKindProblem(path, /*folder=*/true, "次のフォルダーを作成できません。\n", error);
 }
 
 std::string SystemReason(unsigned long error) {

@@ -19,6 +19,8 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::str
 // Why a file could not be made or replaced at path, in the user's words and naming it: a folder that
 // stands there, or the system's reason.
 std::string WriteProblem(const std::wstring& path, unsigned long error);
+// The same for a folder that could not be made: a file that stands there, or the system's reason.
+std::string MakeFolderProblem(const std::wstring& path, unsigned long error);
 
 // The system's own words for an error.
 std::string SystemReason(unsigned long error);

@@ -131,6 +131,14 @@ std::vector<std::string> LayoutFiles(const TestCompany& company) {
     return files;
 }
 
+// What a run told of the print settings.
+std::vector<std::string> SettingsMessages(const Reports& run) {
+    std::vector<std::string> told;
+    std::ranges::copy_if(run.Texts("message"), std::back_inserter(told),
+                         [](const std::string& text) { return text.find("印刷の設定") != text.npos; });
+    return told;
+}
+
 struct UnkeptLayoutCase {
     const char* name;
     void (*spoil)(const std::string& layout);
@@ -157,9 +165,7 @@ TEST_P(UnkeptLayout, PrintsWithTheDefaultsAndIsToldOnceWithTheFile) {
     EXPECT_GT(company.Page("page.pdf").width, 0);
     EXPECT_GT(company.Page("again.pdf").width, 0);
     EXPECT_THAT(run.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
-    std::vector<std::string> told;
-    std::ranges::copy_if(run.Texts("message"), std::back_inserter(told),
-                         [](const std::string& text) { return text.find("印刷の設定") != text.npos; });
+    const std::vector<std::string> told = SettingsMessages(run);
     ASSERT_EQ(told.size(), 1u) << testing::PrintToString(run.Texts("message"));
     const auto named = std::ranges::find_if(layouts, [&](const std::string& layout) {
         return told[0].find(layout + row.suffix) != told[0].npos;
@@ -181,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      ".damaged", "壊れていた"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A file at the folder's name stands in the way as a folder at a file's name does, and is named so.
+TEST(PrintSettingsFolder, ThatAFileStandsInIsNamedOnceAndThePrintsGoOn) {
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    const std::string folder = company.DataFolder() + "\\print-settings";
+    WriteBytes(folder, "");
+
+    const Reports run =
+        company.Play("answer yes\n open 10_3\n print page.pdf\n echo again\n print again.pdf");
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+    EXPECT_GT(company.Page("again.pdf").width, 0);
+    const std::vector<std::string> told = SettingsMessages(run);
+    ASSERT_EQ(told.size(), 1u) << testing::PrintToString(run.Texts("message"));
+    EXPECT_THAT(told[0], AllOf(HasSubstr("フォルダーを置く場所に、同じ名前のファイルがあります。\n" + folder),
+                               Not(HasSubstr(".new"))));
+    EXPECT_EQ(ReadBytes(folder), "");
+}
 
 struct RecordCase {
     const char* file;
