@@ -209,9 +209,10 @@ TEST(PrintSettingsFolder, ThatAFileStandsInIsNamedOnceAndThePrintsGoOn) {
 struct RecordCase {
     const char* file;
     const char* report;
-    // The form's screen and its print write usage records, the print a note.
-    int records;
-    const char* told;
+    // How often the steps below tell it: the note of each of form 1's prints, which carry the personal
+    // number, and only the first of the usage records of the two screens and the three prints.
+    int told;
+    const char* message;
 };
 
 void PrintTo(const RecordCase& row, std::ostream* out) { *out << row.file; }
@@ -225,15 +226,17 @@ TEST_P(UnwritableRecord, IsTold) {
     company.Play(Format("filer individual\n personal-number %s", kPersonalNumber));
     PutFolderAt(company.DataFolder() + "\\" + row.file);
 
-    const Reports run = company.Play("answer yes\n open 1\n print page.pdf");
+    const Reports run =
+        company.Play("answer yes\n open 1\n print page.pdf\n print again.pdf\n open 10_3\n print other.pdf");
     EXPECT_GT(company.Page("page.pdf").width, 0);
-    EXPECT_THAT(run.Texts("message"), Contains(HasSubstr(row.told)).Times(row.records));
+    EXPECT_GT(company.Page("other.pdf").width, 0);
+    EXPECT_THAT(run.Texts("message"), Contains(HasSubstr(row.message)).Times(row.told));
     EXPECT_THAT(run.Texts(row.report), IsEmpty()) << "only a record that was written is reported";
 }
 
 INSTANTIATE_TEST_SUITE_P(Company, UnwritableRecord,
-                         testing::Values(RecordCase{"notes.log", "note", 1, "届出書を印刷した記録"},
-                                         RecordCase{"usage.log", "usage", 2, "利用記録を書き込めません"}),
+                         testing::Values(RecordCase{"notes.log", "note", 2, "届出書を印刷した記録"},
+                                         RecordCase{"usage.log", "usage", 1, "利用記録を書き込めません"}),
                          [](const auto& row) { return std::string(row.param.report); });
 
 }  // namespace
