@@ -1,5 +1,6 @@
 #include "host/common/host_files.h"
 
+#include <bit>
 #include <cctype>
 #include <memory>
 
@@ -105,6 +106,33 @@ std::optional<std::string> ToJapaneseExactly(std::wstring_view text) {
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
     return ToJapaneseExactly(ToWide(utf8, CP_UTF8));
+}
+
+std::string Unconvertible(std::string_view utf8) {
+    // The largest code point that a character of each size holds.
+    constexpr char32_t kLargest[] = {0x7F, 0x7FF, 0xFFFF, 0x10FFFF};
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const int ones = std::countl_one(lead);
+        const std::size_t size = ones == 0 ? 1 : ones >= 2 && ones <= 4 ? ones : 0;
+        char32_t code = lead & (0x7F >> ones);
+        bool whole = size != 0 && at + size <= utf8.size();
+        for (std::size_t next = 1; whole && next < size; ++next) {
+            const auto follower = static_cast<unsigned char>(utf8[at + next]);
+            whole = follower >> 6 == 2;
+            code = code << 6 | (follower & 0x3F);
+        }
+        if (!whole || code > kLargest[size - 1] || (size > 1 && code <= kLargest[size - 2]))
+            return Format("UTF-8 の文字として読めないバイト（0x%02X）", lead);
+        // A surrogate on its own is told as the code point that it is, which no code page holds.
+        const std::wstring wide = code > 0xFFFF ? std::wstring{static_cast<wchar_t>(0xD7C0 + (code >> 10)),
+                                                               static_cast<wchar_t>(0xDC00 | (code & 0x3FF))}
+                                                : std::wstring(1, static_cast<wchar_t>(code));
+        if (!ToJapaneseExactly(wide))
+            return Format("この環境の文字コードにない文字（U+%04X）", static_cast<unsigned>(code));
+        at += size;
+    }
+    return {};
 }
 
 std::string ToUtf8(std::string_view text) { return ToAnsi(ToWide(text), CP_UTF8); }
