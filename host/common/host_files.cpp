@@ -1,5 +1,6 @@
 #include "host/common/host_files.h"
 
+#include <bit>
 #include <cctype>
 #include <memory>
 
@@ -29,6 +30,18 @@ bool WriteAndFlush(const std::wstring& path, std::string_view bytes) {
     DWORD written = 0;
     return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) &&
            written == bytes.size() && FlushFileBuffers(file.get());
+}
+
+// A folder where a file belongs, or a file where a folder belongs, is named as what stands in the way: the
+// system's reason would speak only of a path that is not found or of access that is denied.
+std::string WrongKindProblem(const std::wstring& path, bool folder, const char* cannot, unsigned long error) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder) {
+        return std::string(folder ? "フォルダーを置く場所に、同じ名前のファイルがあります。\n"
+                                  : "ファイルを置く場所に、同じ名前のフォルダーがあります。\n") +
+               ToAnsi(path);
+    }
+    return cannot + ToAnsi(path) + "\n" + SystemReason(error);
 }
 
 }  // namespace
@@ -65,10 +78,11 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::str
 }
 
 std::string WriteProblem(const std::wstring& path, unsigned long error) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return "ファイルを置く場所に、同じ名前のフォルダーがあります。\n" + ToAnsi(path);
-    return "次のファイルに書き込めません。\n" + ToAnsi(path) + "\n" + SystemReason(error);
+    return WrongKindProblem(path, /*folder=*/false, "次のファイルに書き込めません。\n", error);
+}
+
+std::string MakeFolderProblem(const std::wstring& path, unsigned long error) {
+    return WrongKindProblem(path, /*folder=*/true, "次のフォルダーを作成できません。\n", error);
 }
 
 std::string SystemReason(unsigned long error) {
@@ -92,6 +106,33 @@ std::optional<std::string> ToJapaneseExactly(std::wstring_view text) {
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
     return ToJapaneseExactly(ToWide(utf8, CP_UTF8));
+}
+
+std::string Unconvertible(std::string_view utf8) {
+    // The largest code point that a character of each size holds.
+    constexpr char32_t kLargest[] = {0x7F, 0x7FF, 0xFFFF, 0x10FFFF};
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const int ones = std::countl_one(lead);
+        const std::size_t size = ones == 0 ? 1 : ones >= 2 && ones <= 4 ? ones : 0;
+        char32_t code = lead & (0x7F >> ones);
+        bool whole = size != 0 && at + size <= utf8.size();
+        for (std::size_t next = 1; whole && next < size; ++next) {
+            const auto follower = static_cast<unsigned char>(utf8[at + next]);
+            whole = follower >> 6 == 2;
+            code = code << 6 | (follower & 0x3F);
+        }
+        if (!whole || code > kLargest[size - 1] || (size > 1 && code <= kLargest[size - 2]))
+            return Format("UTF-8 の文字として読めないバイト（0x%02X）", lead);
+        // A surrogate on its own is told as the code point that it is, which no code page holds.
+        const std::wstring wide = code > 0xFFFF ? std::wstring{static_cast<wchar_t>(0xD7C0 + (code >> 10)),
+                                                               static_cast<wchar_t>(0xDC00 | (code & 0x3FF))}
+                                                : std::wstring(1, static_cast<wchar_t>(code));
+        if (!ToJapaneseExactly(wide))
+            return Format("この環境の文字コードにない文字（U+%04X）", static_cast<unsigned>(code));
+        at += size;
+    }
+    return {};
 }
 
 std::string ToUtf8(std::string_view text) { return ToAnsi(ToWide(text), CP_UTF8); }

@@ -19,6 +19,8 @@ bool ReplaceWholeFile(const std::wstring& path, std::string_view bytes, std::str
 // Why a file could not be made or replaced at path, in the user's words and naming it: a folder that
 // stands there, or the system's reason.
 std::string WriteProblem(const std::wstring& path, unsigned long error);
+// The same for a folder that could not be made: a file that stands there, or the system's reason.
+std::string MakeFolderProblem(const std::wstring& path, unsigned long error);
 
 // The system's own words for an error.
 std::string SystemReason(unsigned long error);
@@ -26,4 +28,8 @@ std::string SystemReason(unsigned long error);
 // Code page 932, or nothing when a character has no exact equivalent there.
 std::optional<std::string> ToJapaneseExactly(std::wstring_view text);
 std::optional<std::string> FromUtf8(std::string_view utf8);
+// What in a UTF-8 text FromUtf8 cannot take, for the user: the first character that code page 932 has no
+// exact equivalent for, with its code point, or the first byte that is no part of a UTF-8 character.
+// Empty when FromUtf8 takes the whole text.
+std::string Unconvertible(std::string_view utf8);
 std::string ToUtf8(std::string_view text);

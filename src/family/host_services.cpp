@@ -10,6 +10,20 @@
 
 namespace {
 
+// The data set whose usage log last refused a record, while it has taken none since.
+std::optional<int> refusingDataSet;
+
+UsageRecord Logged(bool taken) {
+    if (taken) {
+        refusingDataSet.reset();
+        return UsageRecord::Written;
+    }
+    const int dataSetId = CurrentDataSetId();
+    if (refusingDataSet == dataSetId) return UsageRecord::RefusedAgain;
+    refusingDataSet = dataSetId;
+    return UsageRecord::Refused;
+}
+
 template <class Question>
 int AskDataSet(int dataSetId, Question question) {
     const auto dataSet = OpenTaxDataSet(dataSetId);
@@ -70,9 +84,14 @@ ComPtr<IBaseInfoNoteWriter> CreateBaseInfoNoteWriter() {
 
 ComPtr<IUsageLog> CreateUsageLog() { return CreateComObject<IUsageLog>(kUsageLogClass); }
 
-bool LogScreenUsage(int formCode) {
+UsageRecord LogScreenUsage(int formCode) {
     const auto log = CreateUsageLog();
-    return !log || log->LogScreen(formCode);
+    return Logged(!log || log->LogScreen(formCode));
+}
+
+UsageRecord LogPrintUsage(const std::string& code) {
+    const auto log = CreateUsageLog();
+    return Logged(!log || log->LogPrint("Print", code.c_str()));
 }
 
 std::string GetExeFolder() { return ISplitPath(GetModulePath(/*module=*/nullptr)).Folder(); }

@@ -29,8 +29,15 @@ bool IsRefundReturn(int dataSetId = kCurrentDataSet);
 ComPtr<IBaseInfoReader> CreateBaseInfoReader();
 ComPtr<IBaseInfoNoteWriter> CreateBaseInfoNoteWriter();
 ComPtr<IUsageLog> CreateUsageLog();
-// False when the log refused the record; true also when there is no log to write to.
-bool LogScreenUsage(int formCode);
+
+// What became of a usage record. The log says only whether it took one, and every open and every print
+// writes one, so the refusals that follow each other in one data set count as one cause: only the first is
+// Refused, the user's to hear of, and those after it are RefusedAgain until the log takes a record.
+enum class UsageRecord { Written, Refused, RefusedAgain };
+// Written also when there is no log to write to.
+UsageRecord LogScreenUsage(int formCode);
+// The code is the print code and the paper code, "%03d%02d".
+UsageRecord LogPrintUsage(const std::string& code);
 
 // The folder of the host's executable, with its closing separator.
 std::string GetExeFolder();

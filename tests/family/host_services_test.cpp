@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "base/com_object.h"
 #include "family/korvash_common_resource.h"
 #include "tests/support/scratch_registry.h"
 #include "tests/support/stand_in.h"
@@ -47,6 +48,45 @@ TEST(HostServices, WithoutADataSetTheFilerCountsAsAnIndividual) {
     EXPECT_FALSE(CanWriteCurrentDataSet());
     EXPECT_FALSE(GetReturnStatusText());
     EXPECT_EQ(GetTaxDataDate(), 0);
+}
+
+// A log that takes records as it is told, in the data set that is current.
+class UsageLogOfDataSets : public ComObject<IUsageLog, DataSetLocator, ICurrentDataSet> {
+public:
+    int __stdcall LogScreen(int) override { return takes; }
+    int __stdcall LogPrint(const char*, const char*) override { return takes; }
+    int __stdcall GetCurrent(ICurrentDataSet** current) override {
+        return SUCCEEDED(QueryInterface(ICurrentDataSet::kIid, reinterpret_cast<void**>(current)));
+    }
+    int __stdcall GetId() override { return dataSetId; }
+
+    bool takes = false;
+    int dataSetId = 1;
+};
+
+// Every open and every print writes a record, and the user hears of a log that refuses them only once.
+TEST(HostServices, ARunOfRefusedUsageRecordsIsOneCauseInEachDataSet) {
+    using enum UsageRecord;
+    const auto log = MakeCom<UsageLogOfDataSets>();
+    const StandIn logClass(kUsageLogClass, static_cast<IUsageLog*>(log.Get()));
+    const StandIn locatorClass(kDataSetLocatorClass, static_cast<IUsageLog*>(log.Get()));
+    const struct {
+        bool takes;
+        int dataSetId;
+        UsageRecord screen;
+        UsageRecord print;
+    } kSteps[] = {
+        {false, 1, Refused, RefusedAgain}, {false, 1, RefusedAgain, RefusedAgain},
+        {true, 1, Written, Written},       {false, 1, Refused, RefusedAgain},
+        {false, 2, Refused, RefusedAgain}, {false, 1, Refused, RefusedAgain},
+    };
+    for (int step = 0; const auto& [takes, dataSetId, screen, print] : kSteps) {
+        SCOPED_TRACE(step++);
+        log->takes = takes;
+        log->dataSetId = dataSetId;
+        EXPECT_EQ(LogScreenUsage(261), screen);
+        EXPECT_EQ(LogPrintUsage("36101"), print);
+    }
 }
 
 TEST(HostServices, TestsDates) {

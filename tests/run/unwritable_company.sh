@@ -41,3 +41,7 @@ grep -qF "$(basename "$folder")" <<<"$told" || fail "The message does not name t
 ! grep -q "^message.*印刷できません" "$folder/out" || fail "A print in a folder that cannot be written was refused:"
 [[ $(grep -c "^message.*印刷の設定" "$folder/out") == 1 ]] || fail "That the print settings cannot be kept was not told once:"
 grep -q "^message.*印刷の設定.*print-settings" "$folder/out" || fail "The message does not name the settings' folder:"
+
+# Every open and every print writes a usage record, and each is refused; the user hears of it once.
+[[ $(grep -c "^message.*利用記録を書き込めません" "$folder/out") == 1 ]] ||
+    fail "That the usage record cannot be written was not told once:"

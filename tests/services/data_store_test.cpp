@@ -11,6 +11,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class DataStoreTest : public CompanyTestBase {
 protected:
@@ -200,6 +201,31 @@ TEST_F(DataStoreTest, ADamagedFileIsNamedAndNeverOverwritten) {
     EXPECT_FALSE(store->Commit());
     EXPECT_THAT(company_->SetItem(kName.item, "別名"), HasSubstr(FormFile()));
     EXPECT_EQ(ReadBytes(FormFile()), damaged);
+}
+
+// Its checksum holds, so it is as another program or a hand wrote it, and nothing of it is lost.
+TEST_F(DataStoreTest, AFileWithACharacterOutsideTheCodePageNamesItsItemAndLineAndIsKept) {
+    const std::pair<std::string, const char*> kCases[] = {
+        {"\xF0\xA0\xAE\xB7", "文字（U+20BB7）"},              // 𠮷
+        {"\xED\x95\x9C\xEA\xB5\xAD", "文字（U+D55C）"},       // 한국
+        {ToUtf8("見本") + "\xED\xA0\x80", "文字（U+D800）"},  // a surrogate on its own
+        {ToUtf8("見本") + "\xFF", "バイト（0xFF）"},
+    };
+    for (const auto& [text, named] : kCases) {
+        SCOPED_TRACE(named);
+        const std::string bytes = services::SerializeStore({{kYear.item, 29}, {kName.item, text}});
+        WriteBytes(FormFile(), bytes);
+
+        const Store store = NewStore();
+        EXPECT_FALSE(store->Open());
+        EXPECT_THAT(ErrorText(store),
+                    AllOf(HasSubstr("項目 8413（3 行目）"), HasSubstr(named), HasSubstr("変更せずに残して"),
+                          HasSubstr(FormFile()), Not(HasSubstr("壊れている"))));
+        EXPECT_FALSE(Write(store, kName, "別名"));
+        EXPECT_FALSE(store->Commit());
+        EXPECT_THAT(company_->SetItem(kName.item, "別名"), HasSubstr(FormFile()));
+        EXPECT_EQ(ReadBytes(FormFile()), bytes);
+    }
 }
 
 TEST_F(DataStoreTest, AFieldThatAnImportLeavesOutIsNamedWithItsReason) {

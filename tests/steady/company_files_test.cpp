@@ -131,6 +131,14 @@ std::vector<std::string> LayoutFiles(const TestCompany& company) {
     return files;
 }
 
+// What a run told of the print settings.
+std::vector<std::string> SettingsMessages(const Reports& run) {
+    std::vector<std::string> told;
+    std::ranges::copy_if(run.Texts("message"), std::back_inserter(told),
+                         [](const std::string& text) { return text.find("印刷の設定") != text.npos; });
+    return told;
+}
+
 struct UnkeptLayoutCase {
     const char* name;
     void (*spoil)(const std::string& layout);
@@ -157,9 +165,7 @@ TEST_P(UnkeptLayout, PrintsWithTheDefaultsAndIsToldOnceWithTheFile) {
     EXPECT_GT(company.Page("page.pdf").width, 0);
     EXPECT_GT(company.Page("again.pdf").width, 0);
     EXPECT_THAT(run.Texts("message"), Not(Contains(HasSubstr("印刷できません"))));
-    std::vector<std::string> told;
-    std::ranges::copy_if(run.Texts("message"), std::back_inserter(told),
-                         [](const std::string& text) { return text.find("印刷の設定") != text.npos; });
+    const std::vector<std::string> told = SettingsMessages(run);
     ASSERT_EQ(told.size(), 1u) << testing::PrintToString(run.Texts("message"));
     const auto named = std::ranges::find_if(layouts, [&](const std::string& layout) {
         return told[0].find(layout + row.suffix) != told[0].npos;
@@ -182,12 +188,31 @@ INSTANTIATE_TEST_SUITE_P(
                                      ".damaged", "壊れていた"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A file at the folder's name stands in the way as a folder at a file's name does, and is named so.
+TEST(PrintSettingsFolder, ThatAFileStandsInIsNamedOnceAndThePrintsGoOn) {
+    const TestCompany company;
+    company.Play("set 8428 卸売");
+    const std::string folder = company.DataFolder() + "\\print-settings";
+    WriteBytes(folder, "");
+
+    const Reports run =
+        company.Play("answer yes\n open 10_3\n print page.pdf\n echo again\n print again.pdf");
+    EXPECT_GT(company.Page("page.pdf").width, 0);
+    EXPECT_GT(company.Page("again.pdf").width, 0);
+    const std::vector<std::string> told = SettingsMessages(run);
+    ASSERT_EQ(told.size(), 1u) << testing::PrintToString(run.Texts("message"));
+    EXPECT_THAT(told[0], AllOf(HasSubstr("フォルダーを置く場所に、同じ名前のファイルがあります。\n" + folder),
+                               Not(HasSubstr(".new"))));
+    EXPECT_EQ(ReadBytes(folder), "");
+}
+
 struct RecordCase {
     const char* file;
     const char* report;
-    // The form's screen and its print write usage records, the print a note.
-    int records;
-    const char* told;
+    // How often the steps below tell it: the note of each of form 1's prints, which carry the personal
+    // number, and only the first of the usage records of the two screens and the three prints.
+    int told;
+    const char* message;
 };
 
 void PrintTo(const RecordCase& row, std::ostream* out) { *out << row.file; }
@@ -201,15 +226,17 @@ TEST_P(UnwritableRecord, IsTold) {
     company.Play(Format("filer individual\n personal-number %s", kPersonalNumber));
     PutFolderAt(company.DataFolder() + "\\" + row.file);
 
-    const Reports run = company.Play("answer yes\n open 1\n print page.pdf");
+    const Reports run =
+        company.Play("answer yes\n open 1\n print page.pdf\n print again.pdf\n open 10_3\n print other.pdf");
     EXPECT_GT(company.Page("page.pdf").width, 0);
-    EXPECT_THAT(run.Texts("message"), Contains(HasSubstr(row.told)).Times(row.records));
+    EXPECT_GT(company.Page("other.pdf").width, 0);
+    EXPECT_THAT(run.Texts("message"), Contains(HasSubstr(row.message)).Times(row.told));
     EXPECT_THAT(run.Texts(row.report), IsEmpty()) << "only a record that was written is reported";
 }
 
 INSTANTIATE_TEST_SUITE_P(Company, UnwritableRecord,
-                         testing::Values(RecordCase{"notes.log", "note", 1, "届出書を印刷した記録"},
-                                         RecordCase{"usage.log", "usage", 2, "利用記録を書き込めません"}),
+                         testing::Values(RecordCase{"notes.log", "note", 2, "届出書を印刷した記録"},
+                                         RecordCase{"usage.log", "usage", 1, "利用記録を書き込めません"}),
                          [](const auto& row) { return std::string(row.param.report); });
 
 }  // namespace

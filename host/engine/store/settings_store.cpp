@@ -186,10 +186,12 @@ bool SettingsStore::Save(const Key* key, const Value* value) const {
 // save tells why.
 int SettingsStore::Open() {
     if (folder_.empty()) return 0;
-    if (!CreateDirectoryW(folder_.c_str(), /*lpSecurityAttributes=*/nullptr) &&
-        GetLastError() != ERROR_ALREADY_EXISTS) {
-        unmade_ = "次のフォルダーを作成できません。\n" + ToAnsi(folder_.substr(0, folder_.size() - 1)) +
-                  "\n" + SystemReason(GetLastError());
+    if (!CreateDirectoryW(folder_.c_str(), /*lpSecurityAttributes=*/nullptr)) {
+        const DWORD error = GetLastError();
+        const std::wstring folder = folder_.substr(0, folder_.size() - 1);
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            unmade_ = MakeFolderProblem(folder, error);
     }
     return 1;
 }

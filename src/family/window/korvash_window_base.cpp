@@ -122,7 +122,7 @@ bool CKorvashWindowBase::InitializeInner() {
 }
 
 void CKorvashWindowBase::RecordScreenUsage(int formCode) {
-    if (!LogScreenUsage(formCode))
+    if (LogScreenUsage(formCode) == UsageRecord::Refused)
         ShowMessageById(MessageKind::Warning, MessageString::UsageRecordNotWritten, ModuleInstance());
 }
 

@@ -55,7 +55,7 @@ protected:
     // For the usage record, which is written before Initialize; 0 writes none.
     virtual int ScreenCode() const = 0;
 
-    // Tells the user when the record could not be written.
+    // Tells the user of a record that the log refused, as UsageRecord says.
     void RecordScreenUsage(int formCode);
     bool CreateInnerWindows(int headerDialog, int headerWindowId, int bodyDialog, int bodyWindowId);
     bool FitWindowToLayout();

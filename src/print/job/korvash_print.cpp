@@ -24,8 +24,7 @@ bool CKorvashPrint::PrintAndLogUsage(int printCode) {
     if (!ExecutePrint()) return false;
     const int paperCode = GetPaperCode();
     if (printCode <= 0 || paperCode == 0) return true;
-    const auto log = CreateUsageLog();
-    if (log && !log->LogPrint("Print", Format("%03d%02d", printCode, paperCode).c_str())) {
+    if (LogPrintUsage(Format("%03d%02d", printCode, paperCode)) == UsageRecord::Refused) {
         ShowMessageBox(MessageKind::Warning, kPrintCaption,
                        LoadModuleString(ModuleInstance(), MessageString::UsageRecordNotWritten));
     }
