@@ -1,7 +1,13 @@
 # Writes the digest of each data file that the build installs, as the host checks them when it starts:
 # cmake -Dfolder=DATA -Dfiles=NAME|NAME... -Dlist=FILE -P data_digests.cmake
-# The names are the build's, so that a file left in the folder by an earlier build is not taken for one.
+# The names are the build's. A file that an earlier build left in the folder is removed, as an install
+# leaves none behind; the host would open no company beside it.
 string(REPLACE "|" ";" files "${files}")
+file(GLOB_RECURSE left RELATIVE ${folder} ${folder}/*)
+list(REMOVE_ITEM left ${files} ${list})
+foreach(file IN LISTS left)
+    file(REMOVE ${folder}/${file})
+endforeach()
 list(SORT files)
 set(text "# The SHA-256 of each installed data file. No company opens while one differs or a file is not here.\n")
 set(lines "")
