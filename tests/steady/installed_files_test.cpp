@@ -1,7 +1,11 @@
-// The files that the host installs beside itself, damaged as a disk or a cut copy damages them. Each still
-// reads as a valid file: a page would print one field twice and lose another, a form its last items, the
-// template its last formats.
+// The files that the host installs beside itself, damaged as a disk or a cut copy damages them, left by
+// an older install, or listed in another hand. A damaged file still reads as a valid one: a page would print
+// one field twice and lose another, a form its last items, the template its last formats. A file that the
+// list does not hold is read unchecked, and a form of its own may take another form's values.
 #include <gmock/gmock.h>
+
+#include <cctype>
+#include <set>
 
 #include "base/handles.h"
 #include "host/common/host_files.h"
@@ -9,8 +13,9 @@
 
 namespace {
 
-using testing::AllOf;
-using testing::HasSubstr;
+using testing::ElementsAreArray;
+
+constexpr char kList[] = "digests.sha256";
 
 // The folder of this program, which is the host's too.
 std::string InstalledFolder() {
@@ -35,8 +40,58 @@ void CopyFolder(const std::string& from, const std::string& to) {
     } while (FindNextFileA(search.get(), &found));
 }
 
+// A copy of the host with its components and data files, and a company that holds a value of form 10_3.
+// The components are registered where they were built, and the host reads its data files beside itself.
+class InstalledCopy : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CopyFileA((InstalledFolder() + "\\KvHost.exe").c_str(), host_.c_str(), TRUE));
+        ASSERT_TRUE(CopyFileA((InstalledFolder() + "\\KvCommonRes.dll").c_str(),
+                              (installed_ / "KvCommonRes.dll").c_str(), TRUE));
+        CopyFolder(InstalledFolder() + "\\data", Data(""));
+        company_.Play("set 8428 卸売");
+    }
+
+    std::string Data(const std::string& file) const { return installed_ / "data\\" + file; }
+
+    // The installed files that the message of a host that kept the company closed names, each by its
+    // name in the data folder.
+    std::set<std::string> NamedFiles(const Reports& run) const {
+        EXPECT_NE(run.status, 0);
+        const std::string message = FromUtf8(run.errors).value_or("");
+        const std::string folder = Data("");
+        std::set<std::string> named;
+        for (std::size_t at = message.find(folder); at != message.npos; at = message.find(folder, at + 1)) {
+            const std::size_t name = at + folder.size();
+            named.insert(message.substr(name, message.find_first_of("\r\n ", name) - name));
+        }
+        return named;
+    }
+
+    // What the host now shows of form 10_3.
+    Reports OpenTheForm() const { return company_.TryPlay("open 10_3\n items"); }
+
+    const TempFolder installed_;
+    const std::string host_ = installed_ / "KvHost.exe";
+    const TestCompany company_{host_};
+};
+
 // Up to the start of the line in the middle, as a copy that stopped there leaves it.
 void CutAtALine(std::string& bytes) { bytes.resize(bytes.rfind('\n', bytes.size() / 2) + 1); }
+
+// The line of the list that names the file.
+std::size_t LineOf(const std::string& list, const std::string& file) {
+    const std::size_t name = list.find("  " + file + '\n');
+    EXPECT_NE(name, list.npos) << file;
+    return list.rfind('\n', name) + 1;
+}
+
+void EditLine(std::string& list, const std::string& file, void (*edit)(std::string& line)) {
+    const std::size_t line = LineOf(list, file);
+    std::string text = list.substr(line, list.find('\n', line) - line);
+    edit(text);
+    list.replace(line, list.find('\n', line) - line, text);
+}
 
 struct DamageCase {
     const char* name;
@@ -46,20 +101,11 @@ struct DamageCase {
 
 void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
 
-class DamagedInstalledFile : public testing::TestWithParam<DamageCase> {};
+class DamagedInstalledFile : public InstalledCopy, public testing::WithParamInterface<DamageCase> {};
 
-// The components are registered where they were built, and the host reads its data files beside itself.
+// The file is named with the list that it was checked against.
 TEST_P(DamagedInstalledFile, KeepsTheCompanyClosedAndIsNamed) {
-    const TempFolder installed;
-    const std::string host = installed / "KvHost.exe";
-    ASSERT_TRUE(CopyFileA((InstalledFolder() + "\\KvHost.exe").c_str(), host.c_str(), TRUE));
-    ASSERT_TRUE(CopyFileA((InstalledFolder() + "\\KvCommonRes.dll").c_str(),
-                          (installed / "KvCommonRes.dll").c_str(), TRUE));
-    CopyFolder(InstalledFolder() + "\\data", installed / "data");
-    const TestCompany company(host);
-    company.Play("set 8428 卸売");
-
-    const std::string path = installed / "data\\" + GetParam().file;
+    const std::string path = Data(GetParam().file);
     std::string bytes = ReadBytes(path);
     GetParam().damage(bytes);
     if (bytes.empty()) {
@@ -67,9 +113,9 @@ TEST_P(DamagedInstalledFile, KeepsTheCompanyClosedAndIsNamed) {
     } else {
         WriteBytes(path, bytes);
     }
-    const Reports run = company.TryPlay("open 10_3\n items");
-    EXPECT_NE(run.status, 0);
-    EXPECT_THAT(FromUtf8(run.errors).value_or(""), AllOf(HasSubstr("壊れて"), HasSubstr(path)));
+    const Reports run = OpenTheForm();
+    EXPECT_THAT(FromUtf8(run.errors).value_or(""), testing::HasSubstr("壊れて"));
+    EXPECT_THAT(NamedFiles(run), ElementsAreArray(std::set<std::string>{GetParam().file, kList}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,8 +125,139 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"ItemsCutAtALine", "forms\\10_3.items", CutAtALine},
                     DamageCase{"TemplateCutAtALine", "print\\Print_Todokede.TPL", CutAtALine},
                     DamageCase{"AMissingFile", "print\\blocks.rfd",
-                               [](std::string& bytes) { bytes.clear(); }},
-                    DamageCase{"TheListOfDigestsCut", "digests.sha256", CutAtALine}),
+                               [](std::string& bytes) { bytes.clear(); }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct ListCase {
+    const char* name;
+    // Given the data folder's path, with a backslash at its end.
+    void (*change)(const std::string& data);
+    // The installed files that the message names: the one at fault, and the list when another is.
+    std::set<std::string> named;
+};
+
+void PrintTo(const ListCase& row, std::ostream* out) { *out << row.name; }
+
+void ChangeList(const std::string& data, void (*change)(std::string& list)) {
+    std::string list = ReadBytes(data + kList);
+    change(list);
+    WriteBytes(data + kList, list);
+}
+
+// The form of an older release, which asks for the same interface of the data store as form 10_3.
+void AddAnOldForm(const std::string& data) {
+    WriteBytes(data + "forms\\0.items", ToUtf8("label 第0号様式\n"
+                                               "title 古い様式\n"
+                                               "store {B61E595A-1CA7-4767-9E74-0A45FC66745A}\n"
+                                               "8400-8402 two-digits\n"
+                                               "8451 edition 8\n"));
+}
+
+class InstalledList : public InstalledCopy, public testing::WithParamInterface<ListCase> {};
+
+// Each file under the data folder is on the list, each file that the host needs is, and a list that is
+// not as the build wrote it is named itself, not the sound file on its line.
+TEST_P(InstalledList, ThatDoesNotHoldTheFilesKeepsTheCompanyClosedAndNamesTheFileAtFault) {
+    GetParam().change(Data(""));
+    EXPECT_THAT(NamedFiles(OpenTheForm()), ElementsAreArray(GetParam().named));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Host, InstalledList,
+    testing::Values(
+        ListCase{"AFormLeftByAnOlderInstall", AddAnOldForm, {"forms\\0.items", kList}},
+        ListCase{"AFileInAFolderOfItsOwn",
+                 [](const std::string& data) {
+                     ASSERT_TRUE(CreateDirectoryA((data + "old").c_str(), nullptr));
+                     WriteBytes(data + "old\\notes.txt", "1\n");
+                 },
+                 {"old\\notes.txt", kList}},
+        ListCase{"ALineAddedForAFormOfAnOlderInstall",
+                 [](const std::string& data) {
+                     AddAnOldForm(data);
+                     ChangeList(data, [](std::string& list) {
+                         const std::string form = "forms/1.items";
+                         std::string line = list.substr(LineOf(list, form), 64 + 2 + form.size() + 1);
+                         line.replace(line.find(form), form.size(), "forms/0.items");
+                         list.insert(LineOf(list, form), line);
+                     });
+                 },
+                 {kList}},
+        ListCase{"ALineDroppedWithItsFileCut",
+                 [](const std::string& data) {
+                     ChangeList(data, [](std::string& list) {
+                         const std::size_t line = LineOf(list, "forms/10_3.items");
+                         list.erase(line, list.find('\n', line) + 1 - line);
+                     });
+                     std::string form = ReadBytes(data + "forms\\10_3.items");
+                     CutAtALine(form);
+                     WriteBytes(data + "forms\\10_3.items", form);
+                 },
+                 {kList}},
+        ListCase{"ADigestEdited",
+                 [](const std::string& data) {
+                     ChangeList(data, [](std::string& list) {
+                         EditLine(list, "base_info.txt",
+                                  [](std::string& line) { line[0] = line[0] == '0' ? '1' : '0'; });
+                     });
+                 },
+                 {kList}},
+        ListCase{"ALineNotInItsForm",
+                 [](const std::string& data) {
+                     ChangeList(data, [](std::string& list) {
+                         EditLine(list, "forms/1.items",
+                                  [](std::string& line) { line.erase(line.find("  "), 1); });
+                     });
+                 },
+                 {kList}},
+        ListCase{
+            "TheListCut",
+            [](const std::string& data) { ChangeList(data, [](std::string& list) { CutAtALine(list); }); },
+            {kList}},
+        ListCase{"NoList", [](const std::string& data) { DeleteFileA((data + kList).c_str()); }, {kList}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The digest of each file, and the one after end.
+void UpperCaseDigests(std::string& list) {
+    for (std::size_t line = 0; line < list.size(); line = list.find('\n', line) + 1) {
+        if (list[line] == '#') continue;
+        for (std::size_t at = line + (list.compare(line, 4, "end ") == 0 ? 4 : 0);
+             at < list.size() && std::isxdigit(static_cast<unsigned char>(list[at])); ++at) {
+            list[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(list[at])));
+        }
+    }
+}
+
+struct HandCase {
+    const char* name;
+    void (*rewrite)(std::string& list);
+};
+
+void PrintTo(const HandCase& row, std::ostream* out) { *out << row.name; }
+
+class ListInAnotherHand : public InstalledCopy, public testing::WithParamInterface<HandCase> {};
+
+// As an editor or a copy to another system may leave it, the list still holds the same lines.
+TEST_P(ListInAnotherHand, OpensTheCompanyAndStillFindsADamagedFile) {
+    ChangeList(Data(""), GetParam().rewrite);
+    EXPECT_EQ(company_.Play("open 10_3\n items").Items()[8428], "卸売");
+
+    const std::string page = "print\\Todokede10_3.rfd";
+    std::string bytes = ReadBytes(Data(page));
+    bytes.at(bytes.find("#2153") + 4) ^= 1;
+    WriteBytes(Data(page), bytes);
+    EXPECT_THAT(NamedFiles(OpenTheForm()), ElementsAreArray(std::set<std::string>{page, kList}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, ListInAnotherHand,
+                         testing::Values(HandCase{"WindowsLineEnds",
+                                                  [](std::string& list) {
+                                                      for (std::size_t end = list.find('\n');
+                                                           end != list.npos; end = list.find('\n', end + 2)) {
+                                                          list.insert(end, 1, '\r');
+                                                      }
+                                                  }},
+                                         HandCase{"UpperCaseDigests", UpperCaseDigests}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

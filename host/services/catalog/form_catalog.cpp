@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "base/bstr.h"
-#include "base/handles.h"
 #include "host/common/host_files.h"
 #include "host/services/catalog/code_lists.h"
 #include "host/services/catalog/data_line.h"
+#include "host/services/catalog/installed_files.h"
 #include "host/services/failure.h"
 
 namespace services {
@@ -98,17 +98,16 @@ std::pair<int, int> OrderOf(const FormDefinition& form) {
     return order;
 }
 
+// Only those on the list of installed files: one that an older install left could take another form's values.
 std::vector<FormDefinition> ReadForms() {
-    const std::wstring pattern = HostDataPath(L"forms\\*.items");
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) throw Failure("様式の定義ファイルがありません。\n" + ToAnsi(pattern));
-    const UniqueOf<HANDLE, FindClose> owner(search);
-
+    constexpr std::wstring_view folder = L"forms\\", extension = L".items";
     std::vector<FormDefinition> forms;
-    do {
-        forms.push_back(ReadForm(found.cFileName));
-    } while (FindNextFileW(search, &found));
+    for (const std::wstring& name : InstalledFiles(HostDataPath(L""))) {
+        if (name.starts_with(folder) && name.ends_with(extension) &&
+            name.find(L'\\', folder.size()) == name.npos)
+            forms.push_back(ReadForm(name.substr(folder.size())));
+    }
+    if (forms.empty()) throw Failure("様式の定義ファイルがありません。\n" + ToAnsi(HostDataPath(folder)));
     std::ranges::sort(forms, {}, OrderOf);
     return forms;
 }

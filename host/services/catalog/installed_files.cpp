@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
+#include <cctype>
+#include <optional>
+#include <set>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -18,63 +20,184 @@ namespace services {
 namespace {
 
 constexpr wchar_t kDigestList[] = L"digests.sha256";
-constexpr std::size_t kDigestBytes = 32;
-// The list's last line, so that a list that was cut short is told as such.
-constexpr char kEnd[] = "end";
+constexpr std::size_t kDigestLength = 64;  // hexadecimal digits
+constexpr std::string_view kGap = "  ";
+// Begins the list's last line, which holds the digest of the files' lines.
+constexpr std::string_view kEnd = "end ";
 
 void CloseAlgorithm(BCRYPT_ALG_HANDLE algorithm) { BCryptCloseAlgorithmProvider(algorithm, /*dwFlags=*/0); }
 using UniqueAlgorithm = UniqueOf<BCRYPT_ALG_HANDLE, CloseAlgorithm>;
 using UniqueHash = UniqueOf<BCRYPT_HASH_HANDLE, BCryptDestroyHash>;
 
-// In lower-case hexadecimal, as the build writes it.
-std::string Sha256(std::string_view bytes) {
-    std::array<unsigned char, kDigestBytes> digest{};
-    BCRYPT_ALG_HANDLE algorithm = nullptr;
-    BCRYPT_HASH_HANDLE hash = nullptr;
-    const bool opened =
-        BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0));
-    const UniqueAlgorithm algorithmOwner(opened ? algorithm : nullptr);
-    const bool created =
-        opened && BCRYPT_SUCCESS(BCryptCreateHash(algorithm, &hash, nullptr, 0, /*pbSecret=*/nullptr, 0, 0));
-    const UniqueHash hashOwner(created ? hash : nullptr);
-    if (!created ||
-        !BCRYPT_SUCCESS(BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
-                                       bytes.size(), 0)) ||
-        !BCRYPT_SUCCESS(BCryptFinishHash(hash, digest.data(), digest.size(), 0))) {
-        throw Failure("インストールされたファイルを確かめられません。");
+// Opened once for all the files of a check.
+class Sha256 {
+public:
+    Sha256() {
+        BCRYPT_ALG_HANDLE algorithm = nullptr;
+        if (BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)))
+            algorithm_.reset(algorithm);
     }
-    std::string text;
-    for (const unsigned char byte : digest) text += Format("%02x", byte);
-    return text;
+
+    // In lower-case hexadecimal, as the build writes it.
+    std::string operator()(std::string_view bytes) const {
+        std::array<unsigned char, kDigestLength / 2> digest{};
+        BCRYPT_HASH_HANDLE hash = nullptr;
+        const bool created =
+            algorithm_ && BCRYPT_SUCCESS(BCryptCreateHash(algorithm_.get(), &hash, nullptr, 0,
+                                                          /*pbSecret=*/nullptr, 0, 0));
+        const UniqueHash hashOwner(created ? hash : nullptr);
+        if (!created ||
+            !BCRYPT_SUCCESS(BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
+                                           bytes.size(), 0)) ||
+            !BCRYPT_SUCCESS(BCryptFinishHash(hash, digest.data(), digest.size(), 0))) {
+            throw Failure("インストールされたファイルを確かめられません。");
+        }
+        std::string text;
+        for (const unsigned char byte : digest) text += Format("%02x", byte);
+        return text;
+    }
+
+private:
+    UniqueAlgorithm algorithm_;
+};
+
+struct ListedFile {
+    std::wstring name;  // in the data folder
+    std::string digest;
+};
+
+// Names that differ in case name the same file.
+struct SameFile {
+    bool operator()(const std::wstring& one, const std::wstring& other) const {
+        return CompareStringOrdinal(one.c_str(), one.size(), other.c_str(), other.size(),
+                                    /*bIgnoreCase=*/TRUE) == CSTR_LESS_THAN;
+    }
+};
+
+[[noreturn]] void FailAsList(const std::wstring& list, const std::string& reason) {
+    throw Failure(
+        "インストールされたファイルの一覧が壊れているか見つからないため、ファイルを確かめられません。"
+        "インストールし直してください。\n" +
+        ToAnsi(list) + "\n" + reason);
 }
 
-[[noreturn]] void FailAsDamaged(const std::wstring& path) {
+[[noreturn]] void FailAsDamaged(const std::wstring& path, const std::string& reason,
+                                const std::wstring& list) {
     throw Failure(
         "インストールされたファイルが壊れているか見つからないため、使えません。"
         "インストールし直してください。\n" +
-        ToAnsi(path));
+        ToAnsi(path) + "\n" + reason + "\n一覧: " + ToAnsi(list));
+}
+
+[[noreturn]] void FailAsUnlisted(const std::wstring& path, const std::wstring& list) {
+    throw Failure(
+        "インストールされたファイルの一覧にないファイルがあるため、使えません。"
+        "このファイルを取り除くか、インストールし直してください。\n" +
+        ToAnsi(path) + "\n一覧: " + ToAnsi(list));
+}
+
+// The digest in lower case, or nothing when the text is not one.
+std::optional<std::string> DigestOf(std::string_view text) {
+    if (text.size() != kDigestLength) return std::nullopt;
+    std::string digest;
+    for (const char digit : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(digit))) return std::nullopt;
+        digest += static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+    }
+    return digest;
+}
+
+// The lines of a text whose lines end in LF, CR LF or CR.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(text.size(), end + (text.substr(end).starts_with("\r\n") ? 2 : 1)));
+    }
+    return lines;
+}
+
+std::vector<ListedFile> ReadList(const std::wstring& dataFolder, const Sha256& sha256) {
+    const std::wstring list = dataFolder + kDigestList;
+    const auto bytes = ReadWholeFile(list);
+    if (!bytes) FailAsList(list, SystemReason(GetLastError()));
+
+    std::vector<ListedFile> files;
+    std::set<std::wstring, SameFile> names;
+    // The lines of the files as the build wrote them, whose digest the last line holds.
+    std::string written;
+    std::optional<std::string> seal;
+    int number = 0;
+    for (const std::string_view line : LinesOf(*bytes)) {
+        ++number;
+        if (seal) FailAsList(list, Format("%d 行目が、最後の行 end の後にあります。", number));
+        if (line.starts_with('#')) continue;
+        if (line.starts_with(kEnd) && (seal = DigestOf(line.substr(kEnd.size())))) continue;
+        const auto digest = DigestOf(line.substr(0, kDigestLength));
+        const std::string_view name = line.substr(std::min(line.size(), kDigestLength + kGap.size()));
+        if (!digest || line.substr(kDigestLength, kGap.size()) != kGap || name.empty()) {
+            FailAsList(list, Format("%d 行目が「SHA-256  ファイル名」の形ではありません。", number));
+        }
+        written.append(*digest).append(kGap).append(name).append("\n");
+        std::wstring path = ToWide(name, CP_UTF8);
+        std::ranges::replace(path, L'/', L'\\');
+        if (!names.insert(path).second)
+            FailAsList(list, Format("%d 行目のファイルは、前の行にもあります。", number));
+        files.push_back({std::move(path), *digest});
+    }
+    if (!seal) FailAsList(list, "最後の行 end がありません。途中で切れています。");
+    if (sha256(written) != *seal)
+        FailAsList(list, "行が欠けているか、書き加えられているか、書き換えられています。");
+    return files;
+}
+
+// Every file below the folder, by its name there.
+void FindFiles(const std::wstring& folder, const std::wstring& within, std::vector<std::wstring>& files) {
+    WIN32_FIND_DATAW found;
+    // Without the short names, which the system would make up for each.
+    const HANDLE search =
+        FindFirstFileExW((folder + within + L'*').c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                         /*lpSearchFilter=*/nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) return;
+    const UniqueOf<HANDLE, FindClose> owner(search);
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            FindFiles(folder, within + name + L'\\', files);
+        } else {
+            files.push_back(within + name);
+        }
+    } while (FindNextFileW(search, &found));
 }
 
 }  // namespace
 
+std::vector<std::wstring> InstalledFiles(const std::wstring& dataFolder) {
+    std::vector<std::wstring> names;
+    for (ListedFile& file : ReadList(dataFolder, Sha256())) names.push_back(std::move(file.name));
+    return names;
+}
+
 void CheckInstalledFiles(const std::wstring& dataFolder) {
-    const std::wstring listPath = dataFolder + kDigestList;
-    const auto list = ReadWholeFile(listPath);
-    if (!list) FailAsDamaged(listPath);
-    std::istringstream lines(*list);
-    bool ended = false;
-    for (std::string line; !ended && std::getline(lines, line);) {
-        if (line.starts_with('#')) continue;
-        ended = line == kEnd;
-        if (ended) continue;
-        const std::size_t gap = line.find("  ");
-        if (gap != kDigestBytes * 2) FailAsDamaged(listPath);
-        std::wstring path = dataFolder + ToWide(line.substr(gap + 2), CP_UTF8);
-        std::ranges::replace(path, L'/', L'\\');
+    const Sha256 sha256;
+    const std::vector<ListedFile> listed = ReadList(dataFolder, sha256);
+    const std::wstring list = dataFolder + kDigestList;
+    for (const ListedFile& file : listed) {
+        const std::wstring path = dataFolder + file.name;
         const auto bytes = ReadWholeFile(path);
-        if (!bytes || Sha256(*bytes) != line.substr(0, gap)) FailAsDamaged(path);
+        if (!bytes) FailAsDamaged(path, SystemReason(GetLastError()), list);
+        if (sha256(*bytes) != file.digest) FailAsDamaged(path, "一覧にある SHA-256 と合いません。", list);
     }
-    if (!ended || lines.peek() != EOF) FailAsDamaged(listPath);
+
+    std::set<std::wstring, SameFile> names{kDigestList};
+    for (const ListedFile& file : listed) names.insert(file.name);
+    std::vector<std::wstring> found;
+    FindFiles(dataFolder, L"", found);
+    for (const std::wstring& name : found) {
+        if (!names.contains(name)) FailAsUnlisted(dataFolder + name, list);
+    }
 }
 
 }  // namespace services
