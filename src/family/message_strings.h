@@ -14,6 +14,10 @@ enum : int {
     UnprintableValues = 363,        // takes the parts below
     UnprintableValuesToType = 364,  // takes a line for each cell, with its name and value
     UnprintableValuesFixed = 365,   // the same, for cells that the user cannot change
-    MoreUnprintableValues = 366,    // takes the number of cells that the message does not name
+    MoreUnprintableValues = 366,    // takes the number of cells of its part that the message does not name
+    PageLine = 367,                 // names an item without a cell: takes the heading and the line
+    TabMark = 368,                  // these three stand for a character that a named value cannot show
+    LineBreakMark = 369,
+    CharacterMark = 370,  // takes its code, such as U+0000
 };
 }  // namespace MessageString

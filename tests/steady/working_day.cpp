@@ -9,6 +9,7 @@
 #include "base/com_object.h"
 #include "host/app/replay/steps.h"
 #include "host/common/monitor.h"
+#include "suite/commands.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/replay_run.h"
 
@@ -72,7 +73,17 @@ public:
     }
 
     void Play(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) actions_.push_back(Step(line));
+        constexpr std::string_view kPrintAtOpen = "print-at-open ";
+        for (const std::string& line : lines) {
+            if (!line.starts_with(kPrintAtOpen)) {
+                actions_.push_back(Step(line));
+                continue;
+            }
+            actions_.push_back([this, form = line.substr(kPrintAtOpen.size())] {
+                if (const HWND window = frame_.OpenForm(form))
+                    SendMessageA(window, WM_COMMAND, Command::Print, 0);
+            });
+        }
         frame_.RunMessageLoop();
     }
 

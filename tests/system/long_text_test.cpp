@@ -11,9 +11,9 @@
 #include "host/engine/page/definition.h"
 #include "host/engine/page/text_setting.h"
 #include "host/layout/placement.h"
-#include "host/services/catalog/code_lists.h"
 #include "host/services/catalog/form_catalog.h"
 #include "tests/support/fake_add_in.h"
+#include "tests/system/editions.h"
 #include "util/text/format.h"
 
 namespace {
@@ -25,15 +25,7 @@ constexpr double kTolerance = 0.05 * engine::kMmPerPoint;
 
 class LongTexts : public testing::TestWithParam<const TodokedeForm*> {
 protected:
-    std::set<int> Editions() const {
-        std::set<int> editions;
-        for (const SelectorList& list : form_.selector.lists) {
-            for (const services::ListEntry& entry : services::CodeList(list.list))
-                editions.insert(entry.code);
-        }
-        if (editions.empty()) editions.insert(0);
-        return editions;
-    }
+    std::set<int> Editions() const { return EditionsOnAnyOffer(form_); }
 
     // The page with every text of the fields in `values`, and the fields placed on it.
     engine::ComposedPage Compose(int edition, bool corporation, const std::map<int, std::string>& values,

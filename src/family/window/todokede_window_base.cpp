@@ -27,7 +27,7 @@ constexpr int kMaskedNumberCaption = 10037;
 constexpr int kPrintedFormNote = 8;
 
 // Posted to the window, which then tells the user what it could not tell at once.
-constexpr char kTellWarningMessage[] = "TodokedeTellWarning";
+constexpr char kTellNoticesMessage[] = "TodokedeTellNotices";
 
 constexpr ToolBarItem kToolBar[] = {
     ToolButton(Command::ZoomOut, ToolBarItemType::DropDown),
@@ -67,41 +67,56 @@ CKorvashTodokedeWindowBase::CKorvashTodokedeWindowBase(int dialogId, HMODULE res
     : CKorvashWindowBase(dialogId, resourceModule), windowName_(std::move(windowName)) {}
 
 void CKorvashTodokedeWindowBase::Terminate() {
-    // Closing stores the edit in progress, and the window has gone before a warning posted to it arrives.
-    TellWarning();
+    // Closing stores the edit in progress, and the window has gone before a notice posted to it arrives.
+    TellWaitingNotices();
     if (book_ && !book_->Close()) TellIfNotSaved();
     book_.Reset();
 }
 
 bool CKorvashTodokedeWindowBase::OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                                  LRESULT& result) {
-    static const UINT tellWarning = RegisterWindowMessageA(kTellWarningMessage);
-    if (message != tellWarning)
+    static const UINT tellNotices = RegisterWindowMessageA(kTellNoticesMessage);
+    if (message != tellNotices)
         return CKorvashWindowBase::OnWindowMessage(window, message, wParam, lParam, result);
-    TellWarning();
+    TellWaitingNotices();
     result = 0;
     return true;
 }
 
 // An edit is stored as the focus leaves its cell or the window is deactivated, and a message box must not
-// open in the middle of that, nor while the window is being made.
-void CKorvashTodokedeWindowBase::TellLater(std::string text) {
-    const bool posted = !warning_.empty();
-    warning_ = std::move(text);
-    if (!posted) PostMessageA(GetKitHWND(), RegisterWindowMessageA(kTellWarningMessage), 0, 0);
+// open in the middle of that, nor while the window is being made. A command that commits the edit in progress
+// may store it twice, and its refusal is told once.
+void CKorvashTodokedeWindowBase::TellLater(std::string text, Notice kind) {
+    const bool posted = !waiting_.empty();
+    if (std::ranges::any_of(waiting_, [&](const WaitingNotice& notice) {
+            return notice.kind == kind && notice.text == text;
+        })) {
+        return;
+    }
+    waiting_.push_back({std::move(text), kind});
+    if (!posted) PostMessageA(GetKitHWND(), RegisterWindowMessageA(kTellNoticesMessage), 0, 0);
 }
 
 // A question that follows the edit, such as one before a print, comes after the reason.
 int CKorvashTodokedeWindowBase::ShowMessageBox(MessageKind kind, const std::string& caption,
                                                const std::string& text) {
-    TellWarning();
+    TellWaitingNotices();
     return CKorvashWindowBase::ShowMessageBox(kind, caption, text);
 }
 
-bool CKorvashTodokedeWindowBase::TellWarning() {
-    if (warning_.empty()) return false;
-    ShowMessageWithCaption(MessageKind::Warning, std::exchange(warning_, {}));
-    return true;
+// A notice that comes while another is shown waits its turn behind those that came before it.
+bool CKorvashTodokedeWindowBase::TellWaitingNotices() {
+    if (telling_) return false;
+    telling_ = true;
+    const ScopeExit done([this] { telling_ = false; });
+    bool refused = false;
+    while (!waiting_.empty()) {
+        const WaitingNotice notice = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        refused |= notice.kind == Notice::Refusal;
+        ShowMessageWithCaption(MessageKind::Warning, notice.text);
+    }
+    return refused;
 }
 
 void CKorvashTodokedeWindowBase::TellIfNotSaved() {
@@ -171,7 +186,7 @@ bool CKorvashTodokedeWindowBase::WriteItem(int item, int index, const Variant& v
         if (refusal.value_or("").empty())
             refusal = LoadModuleString(ModuleInstance(), MessageString::EntryNotStored);
     }
-    TellLater(std::move(*refusal));
+    TellLater(std::move(*refusal), Notice::Refusal);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "family/edition_check.h"
 #include "family/number_check.h"
@@ -47,11 +48,13 @@ protected:
     // An edit of the user's. A value that the form or the Book refuses is not stored, and the user is told
     // why once the edit has been left; the answer is then false.
     bool WriteItem(int item, int index, const Variant& value, INPCommonSettings* collector);
+    // A refusal says why an edit was not stored; anything else is for the user to know.
+    enum class Notice { Refusal, Other };
     // A warning that waits until the window has dealt with what it is doing, and that comes before any other
-    // message.
-    void TellLater(std::string text);
-    // Tells now the warning that waits, such as why the last edit was not stored; true when there was one.
-    bool TellWarning();
+    // message. Each is told once, in the order they came.
+    void TellLater(std::string text, Notice kind = Notice::Other);
+    // Tells now the notices that wait; true when one of them was a refusal.
+    bool TellWaitingNotices();
 
     void SetBook(ComPtr<IZeimuBookBase> book) { book_ = std::move(book); }
     template <class Interface>
@@ -108,5 +111,10 @@ private:
     EditionCheck editionCheck_;
     std::string windowName_;
     ComPtr<IZeimuBookBase> book_;
-    std::string warning_;  // that the user has not been told yet
+    struct WaitingNotice {
+        std::string text;
+        Notice kind;
+    };
+    std::vector<WaitingNotice> waiting_;  // that the user has not been told yet
+    bool telling_ = false;
 };

@@ -58,13 +58,17 @@ struct NumberCell {
     const char* cell;
 };
 
-// Consecutive print fields and their items.
+// Consecutive print fields and their items. The condition holds exactly for the editions whose template
+// places the fields.
 struct PrintRun {
     int field;
     int item;
     int count = 1;
     int itemStep = 1;
     When when = kAlways;
+    // For the lines of an item that no cell shows: a string of the module that names them as the page heads
+    // them, such as 参考事項.
+    int heading = 0;
 };
 
 struct TemplateChoice {

@@ -54,16 +54,36 @@ std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edit
     return shown;
 }
 
-std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation) {
-    std::map<int, int> items;
+namespace {
+
+// Calls visit(run, line, field, item) for every field that the edition maps, the line counting from 0.
+template <class Visit>
+void ForEachMappedField(const TodokedeFormInfo& form, int edition, bool corporation, const Visit& visit) {
     for (const auto& [runs, base] :
          {std::pair(form.print.taxpayerFields, form.itemBase), std::pair(form.print.fields, 0)}) {
         for (const PrintRun& run : runs) {
             if (!run.when.Holds(edition, corporation)) continue;
-            for (int i = 0; i < run.count; ++i) items[run.field + i] = base + run.item + i * run.itemStep;
+            for (int i = 0; i < run.count; ++i)
+                visit(run, i, run.field + i, base + run.item + i * run.itemStep);
         }
     }
+}
+
+}  // namespace
+
+std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation) {
+    std::map<int, int> items;
+    ForEachMappedField(form, edition, corporation,
+                       [&](const PrintRun&, int, int field, int item) { items[field] = item; });
     return items;
+}
+
+PageLine PageLineOf(const TodokedeFormInfo& form, int edition, bool corporation, int item) {
+    PageLine found;
+    ForEachMappedField(form, edition, corporation, [&](const PrintRun& run, int line, int, int mapped) {
+        if (mapped == item && !found.heading) found = {run.heading, run.heading ? line + 1 : 0};
+    });
+    return found;
 }
 
 int EditionListOf(const TodokedeFormInfo& form, int versionCase) {

@@ -25,5 +25,13 @@ std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edit
 // By print field.
 std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation);
 
+// Where the page of the edition prints an item: the heading of its run of fields, and its line in that run
+// counted from 1. The heading is 0 when the run has none or the edition does not print the item.
+struct PageLine {
+    int heading = 0;
+    int line = 0;
+};
+PageLine PageLineOf(const TodokedeFormInfo& form, int edition, bool corporation, int item);
+
 // The code list of the editions that the selector offers in the version case; 0 for none.
 int EditionListOf(const TodokedeFormInfo& form, int versionCase);

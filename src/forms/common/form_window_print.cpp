@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/bstr.h"
 #include "base/module.h"
 #include "family/book/book_values.h"
 #include "family/host_services.h"
 #include "family/message_strings.h"
+#include "forms/common/form_tables.h"
 #include "forms/common/form_window.h"
 #include "forms/common/print/form_print.h"
 #include "forms/common/print/unprintable_values.h"
@@ -31,41 +33,67 @@ constexpr int kPrintCodeOffset = 100;
 constexpr std::size_t kNamedValueBytes = 40;
 constexpr char kCutMark[] = "…";
 
+std::string ModuleText(int id) { return LoadModuleString(ModuleInstance(), id); }
+
 // The lines of the cells that a print stop names, by what the user can do about them.
 struct NamedCells {
     std::vector<std::string> toType;
     std::vector<std::string> fixed;
 };
 
-// As many cells as a message box shows, and how many more there are.
+// As many cells of each part as a message box shows, and how many more each part has. The part that names
+// more gives way first, so that neither is left out while the other is named at length.
 std::string UnprintableMessage(const NamedCells& cells) {
-    const auto text = [](int id) { return LoadModuleString(ModuleInstance(), id); };
     const std::pair<std::string, const std::vector<std::string>*> parts[] = {
-        {text(MessageString::UnprintableValuesToType), &cells.toType},
-        {text(MessageString::UnprintableValuesFixed), &cells.fixed},
+        {ModuleText(MessageString::UnprintableValuesToType), &cells.toType},
+        {ModuleText(MessageString::UnprintableValuesFixed), &cells.fixed},
     };
-    const std::string whole = text(MessageString::UnprintableValues);
-    const std::string more = text(MessageString::MoreUnprintableValues);
-    const std::size_t count = cells.toType.size() + cells.fixed.size();
+    const std::string whole = ModuleText(MessageString::UnprintableValues);
+    const std::string more = ModuleText(MessageString::MoreUnprintableValues);
 
-    const auto naming = [&](std::size_t named) {
+    std::size_t named[] = {cells.toType.size(), cells.fixed.size()};
+    const auto naming = [&] {
         std::string body;
-        std::size_t left = named;
-        for (const auto& [part, lines] : parts) {
-            const std::size_t taken = std::min(left, lines->size());
-            if (taken == 0) continue;
-            left -= taken;
-            std::string listed;
-            for (std::size_t i = 0; i < taken; ++i) listed += (i ? "\n" : "") + (*lines)[i];
-            body += (body.empty() ? "" : "\n") + Substitute(part, {listed});
+        for (std::size_t part = 0; part < std::size(parts); ++part) {
+            const auto& [heading, lines] = parts[part];
+            if (lines->empty()) continue;
+            std::vector<std::string> listed(lines->begin(), lines->begin() + named[part]);
+            if (named[part] < lines->size())
+                listed.push_back(Substitute(more, {std::to_string(lines->size() - named[part])}));
+            std::string joined;
+            for (const std::string& line : listed) joined += (joined.empty() ? "" : "\n") + line;
+            body += (body.empty() ? "" : "\n") + Substitute(heading, {joined});
         }
-        if (named < count) body += "\n" + Substitute(more, {std::to_string(count - named)});
         return Substitute(whole, {body});
     };
-    std::size_t named = count;
-    std::string message = naming(named);
-    while (named > 0 && message.size() > kLongestMessage) message = naming(--named);
+    std::string message = naming();
+    while (message.size() > kLongestMessage && (named[0] > 0 || named[1] > 0)) {
+        --named[named[0] >= named[1] ? 0 : 1];
+        message = naming();
+    }
     return message;
+}
+
+// The value as far as a message names it, each character that a message box would not show as it stands
+// given by a mark, so that the user sees where it is.
+std::string ShownValue(const std::string& value) {
+    const std::string cut = CutMbcs(value, kNamedValueBytes);
+    std::string shown;
+    for (std::string_view rest = cut, character; !rest.empty(); rest.remove_prefix(character.size())) {
+        character = FirstCharMbcs(rest);
+        if (IsPrintableMbcs(character)) {
+            shown += character;
+        } else if (character == "\t") {
+            shown += ModuleText(MessageString::TabMark);
+        } else if (character == "\r" || character == "\n") {
+            shown += ModuleText(MessageString::LineBreakMark);
+        } else {
+            const std::wstring wide = ToWide(std::string(character));
+            const unsigned code = wide.empty() ? 0u : static_cast<unsigned>(wide.front());
+            shown += Substitute(ModuleText(MessageString::CharacterMark), {Format("U+%04X", code)});
+        }
+    }
+    return cut.size() < value.size() ? shown + kCutMark : shown;
 }
 
 }  // namespace
@@ -106,9 +134,10 @@ int CShohiZeiTodokedeN::DocumentNameId() const {
 
 // Null when the user or the manager has stopped the run.
 std::unique_ptr<PrintInfoManager> CShohiZeiTodokedeN::BeginPrintRun() {
-    // The command has just left a cell whose entry was refused. Its page would show the old value that the
-    // user typed over, and the reason would open over the dialog or the preview: the user mends it first.
-    if (TellWarning()) return nullptr;
+    // What waits is told first, or it would open over the dialog or the preview. When the command has just
+    // left a cell whose entry was refused, the page would show the old value that the user typed over: the
+    // user mends it first.
+    if (TellWaitingNotices()) return nullptr;
     if (!Book() || ConfirmFormVersion() || !PassesValueCheck()) return nullptr;
     // Unread, the number would be taken for none, and its boxes would print empty.
     if (MayPrintPersonalNumber() && !CanReadMyNumber()) return nullptr;
@@ -136,24 +165,37 @@ bool CShohiZeiTodokedeN::ConfirmFormVersion() {
 }
 
 // Told all at once, so that the user mends them before the number is checked or the print dialog opens;
-// only the question of the edition comes earlier.
+// only the question of the edition comes earlier. An item is named by the cell that shows it in the edition,
+// or, where none does, by the line of the page that prints it; then the user can change it only where its
+// value came from.
 bool CShohiZeiTodokedeN::PassesValueCheck() {
-    const auto unprintable = UnprintableValues(form_, *Book(), Edition(), IsCorporation());
+    const int edition = Edition();
+    const bool corporation = IsCorporation();
+    const auto unprintable = UnprintableValues(form_, *Book(), edition, corporation);
     if (unprintable.empty()) return true;
+    const auto switched = SwitchedCells(form_, edition, corporation);
+    const auto shows = [&switched](const std::string& cell) {
+        const auto row = switched.find(cell);
+        return row == switched.end() || row->second;
+    };
     NamedCells named;
     // The focus goes to the first cell that can be typed again, or else to the first named.
     std::optional<std::string> first, firstToType;
     for (const auto& [item, value, readOnly] : unprintable) {
         const auto cells = NamesBoundTo(GetControlMap(), item);
-        const std::string cell = cells.empty() ? std::to_string(item) : cells.front();
-        if (!cells.empty()) {
-            if (!first) first = cell;
-            if (!firstToType && !readOnly) firstToType = cell;
+        const auto cell = std::ranges::find_if(cells, shows);
+        std::string name;
+        if (cell != cells.end()) {
+            name = "欄" + *cell;
+            if (!first) first = *cell;
+            if (!firstToType && !readOnly) firstToType = *cell;
+        } else {
+            const PageLine line = PageLineOf(form_, edition, corporation, item);
+            name = Substitute(ModuleText(MessageString::PageLine),
+                              {ModuleText(line.heading), std::to_string(line.line)});
         }
-        const std::string shown = CutMbcs(value, kNamedValueBytes);
-        (readOnly ? named.fixed : named.toType)
-            .push_back(Format("欄%s：%s%s", cell.c_str(), shown.c_str(),
-                              shown.size() < value.size() ? kCutMark : ""));
+        (cell != cells.end() && !readOnly ? named.toType : named.fixed)
+            .push_back(name + "：" + ShownValue(value));
     }
     ShowMessageWithCaption(MessageKind::Warning, UnprintableMessage(named));
     if (const auto& cell = firstToType ? firstToType : first) FocusControl(*cell);

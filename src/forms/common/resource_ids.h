@@ -9,6 +9,13 @@ inline constexpr int kPrintBundleNameString = 600;
 // Takes the name of the edition that the form follows instead.
 inline constexpr int kUnofferedEditionString = 700;
 
+// How a message names the lines of a page that no cell shows.
+namespace PageHeading {
+enum : int {
+    Remarks = 701,
+};
+}  // namespace PageHeading
+
 // The captions that all forms share.
 namespace Text {
 enum : int {

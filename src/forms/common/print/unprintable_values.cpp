@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "base/bstr.h"
 #include "forms/common/form_book.h"
 #include "forms/common/form_tables.h"
 #include "forms/common/print/form_print_book.h"
@@ -53,7 +54,10 @@ std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZ
         ItemValueInfo info;
         // What cannot be read at all the print itself tells.
         if (!book.GetValue(item, /*index=*/0, &value, &info)) continue;
-        std::string text = value.ToText();
+        // Whole: a text that holds a NUL would otherwise end there.
+        std::string text = value.vt == VT_BSTR && value.bstrVal
+                               ? ToAnsi(std::wstring_view(value.bstrVal, SysStringLen(value.bstrVal)))
+                               : value.ToText();
         bool asItIs = IsOfItsKind(value, text, info);
         if (asItIs && info.valueType == CellValueType::Number && !text.empty())
             asItIs = !MisprintingFormat(form, item, value.ToDouble(), Exactness::ToItsDecimals);

@@ -16,7 +16,7 @@ struct UnprintableValue {
 
 // Of the items that the page of this edition prints, in the order of the items: each whose box would print
 // it otherwise than it is, or not at all. That is a number that the box prints without its sign or with
-// fewer integer digits (rounding it to the box's decimals shows it), a value of another kind than the
+// fewer integer digits (cutting it to the box's decimals shows it), a value of another kind than the
 // item's, a text longer than a cell of its kind takes, and a value that the store does not give to a page.
 // The Book is the window's; nothing is written.
 std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZeimuBookBase& book,

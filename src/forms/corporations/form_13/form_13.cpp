@@ -52,8 +52,11 @@ constexpr PrintRun kFields[] = {
     {.field = 2321, .item = 6250, .count = 12, .itemStep = 4},  // 日まで
     {.field = 2197, .item = 6300, .count = 3},                  // 変更前の届出書の提出日
     {.field = 2333, .item = 6303, .count = 3},                  // 変更前の適用開始日
-    {.field = 2225, .item = 6238, .count = 5},                  // 参考事項
-    {.field = 2072, .item = 6243, .count = 4},                  // 税理士
+    {.field = 2225,
+     .item = 6238,
+     .count = 5,
+     .heading = PageHeading::Remarks},          // its last two lines have no cell
+    {.field = 2072, .item = 6243, .count = 4},  // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
 };
 constexpr NumberRun kNumbers[] = {

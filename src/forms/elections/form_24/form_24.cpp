@@ -11,6 +11,8 @@ constexpr int kNumberBoxes = 17067;
 constexpr When kWithoutRequirements = {0, 2};
 constexpr When kOf2016 = {4, 5};
 constexpr When kFrom2017 = !When{0, 1, 2, 3, 4, 5};
+// The editions of template 2509, whose page gives 事業区分 as one number and has the requirement ハ.
+constexpr When kOnPage2509 = !When{1, 2, 3, 4};
 
 constexpr SelectorList kLists[] = {
     {1, CodeList::Editions21},  {2, CodeList::Editions13},   {3, CodeList::Editions34},
@@ -73,17 +75,18 @@ constexpr PrintRun kFields[] = {
     {.field = 2220, .item = 7028},               // 事業の内容
     {.field = 2264, .item = 7029},
     {.field = 2265, .item = 7030, .when = {2}},
-    {.field = 2221, .item = 7031},  // 事業区分
-    {.field = 2266, .item = 7032},
-    {.field = 2650, .item = 7054},
+    {.field = 2221, .item = 7031, .when = !kOnPage2509},  // 事業区分
+    {.field = 2266, .item = 7032, .when = !kOnPage2509},
+    {.field = 2650, .item = 7054, .when = kOnPage2509},
     {.field = 2225, .item = 7033, .count = 2},  // 参考事項
     {.field = 2227, .item = 7035, .count = 3, .when = {2}},
-    {.field = 2337, .item = 7042, .count = 10, .when = !When{2}},  // 提出要件の確認, イ, ロ
-    {.field = 2651, .item = 7055, .count = 11},                    // ハ
-    {.field = 2072, .item = 7038, .count = 4},                     // 税理士
+    {.field = 2337, .item = 7042, .count = 10, .when = !When{2}},     // 提出要件の確認, イ, ロ
+    {.field = 2651, .item = 7055, .count = 11, .when = kOnPage2509},  // ハ
+    {.field = 2072, .item = 7038, .count = 4},                        // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
 };
-constexpr TemplateChoice kTemplates[] = {{{2}, 2504}, {{1}, 2505}, {{3}, 2507}, {{4}, 2508}, {kAlways, 2509}};
+constexpr TemplateChoice kTemplates[] = {
+    {{2}, 2504}, {{1}, 2505}, {{3}, 2507}, {{4}, 2508}, {kOnPage2509, 2509}};
 constexpr NumberRun kNumbers[] = {
     {7000, 7002, kTwoPlaces}, {7015, 7026, kTwoPlaces}, {7027, 7027, kAmount},   {7044, 7046, kTwoPlaces},
     {7048, 7050, kTwoPlaces}, {7055, 7057, kTwoPlaces}, {7059, 7064, kTwoPlaces}};

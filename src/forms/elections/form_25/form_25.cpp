@@ -71,8 +71,9 @@ constexpr PrintRun kFields[] = {
     {.field = 2037, .item = 7215, .count = 12},  // ① 適用開始課税期間, ② その基準期間
     {.field = 2076, .item = 7227, .count = 4},   // ③ 課税売上高, 簡易課税制度の適用開始日
     {.field = 2200, .item = kClosingDate, .count = 3},
-    {.field = 2225, .item = 7234, .count = 10},  // 参考事項
-    {.field = 2072, .item = 7244, .count = 4},   // 税理士
+    {.field = 2225, .item = 7234, .count = 5},  // 参考事項, of which template 2510 prints five lines
+    {.field = 2230, .item = 7239, .count = 5, .when = !When{6}},
+    {.field = 2072, .item = 7244, .count = 4},  // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
     {.field = 2662, .item = kPersonalNumberBoxes, .count = 12},
 };

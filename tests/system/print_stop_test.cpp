@@ -1,0 +1,216 @@
+// A stored value that the page would not print as it is stops the print, and the stop names it so that the
+// user finds it: only what the page of the edition prints, each by its cell or by the line of the page that
+// prints it, as much of each kind as the message holds, and every character as it stands.
+#include <gmock/gmock.h>
+
+#include <set>
+#include <sstream>
+
+#include "forms/common/form_tables.h"
+#include "forms/form_list.h"
+#include "host/engine/page/definition.h"
+#include "host/layout/placement.h"
+#include "host/services/store/store_file.h"
+#include "tests/support/fake_add_in.h"
+#include "tests/support/replay_run.h"
+#include "tests/system/contract_exceptions.h"
+#include "tests/system/editions.h"
+#include "util/text/format.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kStop[] = "保存されているとおりには印刷できません";
+constexpr char kTypeAgain[] = "欄を入力し直してから";
+constexpr char kCannotType[] = "ここでは入力できません";
+
+std::vector<std::string> Stops(const Reports& reports) {
+    std::vector<std::string> stops;
+    for (const std::string& message : reports.Texts("message")) {
+        if (message.find(kStop) != std::string::npos) stops.push_back(message);
+    }
+    return stops;
+}
+
+// The company with these values stored in the form's file, as an older release or an application left them.
+const TestCompany& Stored(const TestCompany& company, const std::string& form, services::Values values) {
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_" + form + ".dat"), std::move(values));
+    return company;
+}
+
+class Pages : public testing::TestWithParam<const TodokedeForm*> {
+protected:
+    std::set<int> Editions() const { return EditionsOnAnyOffer(form_); }
+
+    // The fields that the template of the edition places, as the add-in's tables choose the template.
+    std::set<int> Placed(int edition, bool corporation) const {
+        const TemplateChoice* choice = nullptr;
+        for (const TemplateChoice& row : form_.print.templates) {
+            if (!choice && row.when.Holds(edition, corporation)) choice = &row;
+        }
+        std::map<int, int> variants;
+        for (const ElementVariant& row : form_.print.variants) {
+            if (!variants.contains(row.element) && row.when.Holds(edition, corporation))
+                variants[row.element] = row.variant;
+        }
+        const layout::Placement placement =
+            layout::Place(sheet_, {.templateId = choice ? choice->id : 0,
+                                   .variantOf = [&](int element) { return variants[element]; }});
+        std::set<int> placed;
+        for (const layout::PlacedCell& cell : placement.cells) {
+            for (const layout::PlacedField& field : cell.fields) placed.insert(field.id);
+        }
+        return placed;
+    }
+
+    bool IsNumberBox(int item) const {
+        return std::ranges::any_of(form_.print.boxes, [item](const NumberBoxes& boxes) {
+            return item >= boxes.pseudoItem && item < boxes.pseudoItem + boxes.Count();
+        });
+    }
+
+    const TodokedeFormInfo& form_ = *GetParam()->info;
+    const layout::Sheet sheet_ =
+        engine::ReadDefinition(PrintFolder(), Format("Todokede%s.rfd", form_.number));
+};
+
+// What the add-in checks before a print is what its tables map for the edition: each field that they map is
+// one that the edition's template prints. The number boxes are answered in every edition, and the page
+// places them where the number was checked.
+TEST_P(Pages, PlaceEveryFieldThatTheTablesMapForTheEdition) {
+    const auto row = std::ranges::find(kContractExceptions, form_.number, &ContractExceptions::form);
+    const CellList unplaced = row != std::end(kContractExceptions) ? row->unplacedFields : "";
+    const auto names = CellNames(unplaced);
+    for (const int edition : Editions()) {
+        for (const bool corporation : {true, false}) {
+            SCOPED_TRACE(Format("edition %d, %s", edition, corporation ? "corporation" : "individual"));
+            const std::set<int> placed = Placed(edition, corporation);
+            for (const auto& [field, item] : FieldItems(form_, edition, corporation)) {
+                if (IsNumberBox(item) || std::ranges::count(names, std::to_string(field))) continue;
+                EXPECT_TRUE(placed.contains(field)) << "field " << field << " of item " << item;
+            }
+        }
+    }
+}
+
+// An item that the edition prints and that no cell of the edition shows is named by a line of the page.
+TEST_P(Pages, NameEveryLineWhoseItemHasNoCellInTheEdition) {
+    for (const int edition : Editions()) {
+        for (const bool corporation : {true, false}) {
+            SCOPED_TRACE(Format("edition %d, %s", edition, corporation ? "corporation" : "individual"));
+            const auto switched = SwitchedCells(form_, edition, corporation);
+            std::set<int> shown;
+            for (const auto& [cell, item] : CellItems(form_)) {
+                if (!switched.contains(cell) || switched.at(cell)) shown.insert(item);
+            }
+            for (const auto& [field, item] : FieldItems(form_, edition, corporation)) {
+                if (item >= kFirstPseudoItem || shown.contains(item)) continue;
+                EXPECT_NE(PageLineOf(form_, edition, corporation, item).heading, 0)
+                    << "field " << field << " of item " << item;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Pages, testing::ValuesIn(TodokedeForms()),
+                         [](const auto& form) { return std::string("Form") + form.param->number; });
+
+// Form 24's newest edition prints neither 事業区分 nor its second line, and form 25's edition 6 only five
+// lines of 参考事項; form 25's edition 5 prints all ten, and the lines that it prints still stop it.
+TEST(PrintStop, ComesOnlyForWhatThePageOfTheEditionPrints) {
+    const struct {
+        const char* form;
+        services::Values stored;
+        bool stops;
+    } kCases[] = {
+        {"24", {{7031, "事業区分\tX"}, {7032, "二行目\tX"}}, false},
+        {"25", {{7248, 6}, {7239, "参考\tX"}, {7240, "参考\tX"}, {7243, "参考\tX"}}, false},
+        {"25", {{7248, 5}, {7240, "参考\tX"}}, true},
+    };
+    for (const auto& [form, stored, stops] : kCases) {
+        SCOPED_TRACE(Format("form %s, %s", form, stops ? "printed" : "not printed"));
+        const TestCompany company;
+        const Reports run =
+            Stored(company, form, stored).Play(Format("answer yes\nopen %s\nprint page.pdf", form));
+        EXPECT_THAT(Stops(run), SizeIs(stops ? 1 : 0));
+        EXPECT_THAT(run.Texts("template"), SizeIs(stops ? 0 : 1));
+    }
+}
+
+// Form 13's 参考事項 has five lines on paper and three cells: the last two lines can only be changed where
+// the value came from.
+TEST(PrintStop, NamesAnItemWithoutACellByTheLineOfThePageThatPrintsIt) {
+    const TestCompany company;
+    const Reports run = Stored(company, "13", {{6240, "三行目\tX"}, {6241, "四行目\tX"}, {6242, "五行目\tX"}})
+                            .Play("answer yes\nopen 13\nprint page.pdf\nfocus");
+    const auto stops = Stops(run);
+    ASSERT_THAT(stops, SizeIs(1));
+    const std::string& stop = stops.front();
+    const auto typeAgain = stop.find(kTypeAgain), cannotType = stop.find(kCannotType);
+    const auto third = stop.find("欄041：三行目"), fourth = stop.find("用紙の「参考事項」4行目：四行目"),
+               fifth = stop.find("用紙の「参考事項」5行目：五行目");
+    ASSERT_NE(cannotType, std::string::npos) << stop;
+    EXPECT_LT(typeAgain, third) << stop;
+    EXPECT_LT(third, cannotType) << stop;
+    EXPECT_LT(cannotType, fourth) << stop;
+    EXPECT_LT(fourth, fifth) << stop;
+    EXPECT_NE(fifth, std::string::npos) << stop;
+    EXPECT_THAT(stop, Not(HasSubstr("6241"))) << stop;
+    EXPECT_THAT(run.Texts("focus"), ElementsAre("041"));
+}
+
+// More cells of both kinds than the message holds: each kind names what fits and says how many more it has.
+TEST(PrintStop, ThatNamesMoreThanTheMessageHoldsSaysHowManyMoreOfEachKindThereAre) {
+    const std::string longText(60, 'a');
+    services::Values stored;
+    // 一月ごとの期間, where numbers belong.
+    for (int item = 6247; item <= 6294; ++item) stored[item] = longText;
+    stored[6241] = "四行目\tX";
+    stored[6242] = "五行目\tX";
+    const TestCompany company;
+    const auto stops = Stops(Stored(company, "13", stored).Play("answer yes\nopen 13\nprint page.pdf"));
+    ASSERT_THAT(stops, SizeIs(1));
+    const std::string& stop = stops.front();
+    EXPECT_LE(stop.size(), 1023u);
+
+    // By kind: the cells named, and how many more the kind says it has.
+    std::map<std::string, std::pair<int, int>> kinds;
+    std::string kind;
+    std::istringstream lines(stop);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kTypeAgain) || line.find(kCannotType) != line.npos) kind = line;
+        int more = 0;
+        if (line.find("：") != line.npos) {
+            ++kinds[kind].first;
+        } else if (std::sscanf(line.c_str(), "ほかに%d欄あります。", &more) == 1) {
+            kinds[kind].second += more;
+        }
+    }
+    ASSERT_THAT(kinds, SizeIs(2)) << stop;
+    const auto& [typeAgain, cannotType] = std::pair(kinds.begin()->second, kinds.rbegin()->second);
+    const auto toType = kinds.begin()->first.starts_with(kTypeAgain) ? typeAgain : cannotType;
+    const auto fixed = kinds.begin()->first.starts_with(kTypeAgain) ? cannotType : typeAgain;
+    EXPECT_GT(toType.first, 10) << stop;
+    EXPECT_EQ(toType.first + toType.second, 48) << stop;
+    EXPECT_EQ(fixed.first + fixed.second, 2) << stop;
+    EXPECT_GT(fixed.first, 0) << stop;
+}
+
+// A text that holds a NUL, a line break or a tab is named whole, each such character shown where it stands.
+TEST(PrintStop, NamesAStoredTextWithEveryCharacterThatCannotBePrinted) {
+    using namespace std::string_literals;
+    const TestCompany company;
+    const auto stops = Stops(Stored(company, "1", {{4026, "\0AB"s}, {4027, "AB\0CD"s}, {4028, "A\nB\tC"s}})
+                                 .Play("answer yes\nopen 1\nprint page.pdf"));
+    ASSERT_THAT(stops, SizeIs(1));
+    EXPECT_THAT(stops.front(), HasSubstr("欄027：［U+0000］AB\n"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄028：AB［U+0000］CD\n"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄029：A［改行］B［タブ］C"));
+}
+
+}  // namespace
