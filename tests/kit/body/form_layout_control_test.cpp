@@ -14,6 +14,7 @@
 #include "host/kit/subclass.h"
 #include "suite/commands.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/pictures.h"
 
 namespace kit {
 namespace {
@@ -286,25 +287,12 @@ TEST_F(FormBody, ALongTextShowsAroundTheCaret) {
 std::vector<bool> DarkPixels(HWND body, RECT cell) {
     InflateRect(&cell, -2, -2);
     RedrawWindow(GetAncestor(body, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const int width = cell.right - cell.left, height = cell.bottom - cell.top;
-    const BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
-                           .biWidth = width,
-                           .biHeight = -height,
-                           .biPlanes = 1,
-                           .biBitCount = 32}};
-    DWORD* pixels = nullptr;
-    const UniqueBitmap bitmap(
-        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0));
-    const UniqueDC memory(CreateCompatibleDC(nullptr));
-    const auto selected = SelectScoped(memory.get(), bitmap.get());
     // The window's own device context would leave out the editor.
     const HDC screen = GetDCEx(body, nullptr, DCX_CACHE);
-    BitBlt(memory.get(), 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+    const std::vector<DWORD> pixels = PixelsOf(screen, cell);
     ReleaseDC(body, screen);
-    GdiFlush();
     std::vector<bool> dark;
-    for (int i = 0; i < width * height; ++i) {
-        const DWORD pixel = pixels[i];
+    for (const DWORD pixel : pixels) {
         dark.push_back((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) < 3 * 128);
     }
     return dark;
@@ -366,6 +354,31 @@ bool ShowsTheWholeCaret(HWND editor) {
     MapWindowPoints(editor, /*hWndTo=*/nullptr, reinterpret_cast<POINT*>(&caret), 2);
     const RECT visible = VisiblePart(editor);
     return IntersectRect(&shown, &caret, &visible) && EqualRect(&shown, &caret);
+}
+
+// How many of the caret's pixels the screen shows: those that change as it is hidden.
+int CaretPixelsShown(HWND editor) {
+    const HWND body = GetParent(editor);
+    RECT visible = VisiblePart(editor);
+    MapWindowPoints(/*hWndFrom=*/nullptr, body, reinterpret_cast<POINT*>(&visible), 2);
+    // The window's own device context would leave out the editor.
+    const HDC screen = GetDCEx(body, nullptr, DCX_CACHE);
+    const std::vector<DWORD> shown = PixelsOf(screen, visible);
+    HideCaret(editor);
+    const std::vector<DWORD> hidden = PixelsOf(screen, visible);
+    ShowCaret(editor);
+    ReleaseDC(body, screen);
+    int changed = 0;
+    for (size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i];
+    return changed;
+}
+
+int CaretArea(HWND editor) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    return info.hwndCaret == editor
+               ? (info.rcCaret.right - info.rcCaret.left) * (info.rcCaret.bottom - info.rcCaret.top)
+               : -1;
 }
 
 // Whether the first character that can be seen starts at the left edge of what can be seen.
@@ -471,11 +484,16 @@ TEST_F(FormBody, WhileACellIsEditedOnlyTheEditorShowsItsText) {
 }
 
 // The editor keeps its font from cell to cell, so a zoom must reach it, though the new font may come with
-// the handle of the one it replaces. An amount's editor keeps a margin for its caret at the right.
-TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithNoMarginButTheCarets) {
-    DWORD caretWidth = 1;
-    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &caretWidth, 0);
+// the handle of the one it replaces. Each editor shows the whole of its caret after the last character,
+// also that of an amount, which stands at the right edge.
+TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightAndShowsItsWholeCaretAfterTheText) {
+    values_["001"] = Variant("セキビル");
+    values_["002"] = Variant(1000.0);
+    // Room for the cells at every zoom.
+    SetWindowPos(frame_.get(), nullptr, 0, 0, 1000, 300, SWP_NOZORDER | SWP_NOMOVE);
+    MoveWindow(window_, 0, 0, 1000, 300, TRUE);
     for (const char* name : {"001", "002"}) {
+        control_->Reload(name);
         ASSERT_TRUE(cells_->FocusCell(name));
         const HWND editor = GetFocus();
         const auto fontHeight = [editor] {
@@ -493,9 +511,9 @@ TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithNoMarginButTheCarets) {
             control_->SetScale(percent, /*font=*/nullptr);
             EXPECT_NEAR(fontHeight(), fullFont * percent / 100, 1) << name << " at " << percent;
             EXPECT_NEAR(height(), fullHeight * percent / 100, 2) << name << " at " << percent;
-            EXPECT_EQ(SendMessageW(editor, EM_GETMARGINS, 0, 0),
-                      name == std::string("001") ? 0 : MAKELONG(0, caretWidth))
-                << name << " at " << percent;
+            PressKey(editor, VK_END);
+            RedrawWindow(GetAncestor(editor, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            EXPECT_EQ(CaretPixelsShown(editor), CaretArea(editor)) << name << " at " << percent;
             cells_->FocusCell(name == std::string("001") ? "002" : "001");
             ASSERT_TRUE(cells_->FocusCell(name));
         }
