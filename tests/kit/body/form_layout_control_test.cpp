@@ -459,6 +459,62 @@ TEST_F(FormBody, AScrolledEditorStartsAtAWholeCharacter) {
     }
 }
 
+void PressControlKey(HWND editor, int key) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(editor, WM_KEYDOWN, key, 1);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+DWORD CaretOf(HWND editor) {
+    DWORD start = 0, end = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return end;
+}
+
+// Where each line starts and where Ctrl and an arrow take the caret, from the end and from the start.
+std::vector<DWORD> LinesAndWords(HWND editor) {
+    std::vector<DWORD> found;
+    for (int line = 0; line < SendMessageW(editor, EM_GETLINECOUNT, 0, 0); ++line)
+        found.push_back(SendMessageW(editor, EM_LINEINDEX, line, 0));
+    for (const int key : {VK_LEFT, VK_RIGHT}) {
+        const int end = key == VK_LEFT ? GetWindowTextLengthW(editor) : 0;
+        SendMessageW(editor, EM_SETSEL, end, end);
+        for (int i = 0; i < 60; ++i) {
+            PressControlKey(editor, key);
+            found.push_back(CaretOf(editor));
+        }
+    }
+    return found;
+}
+
+// A text longer than the editor's line is wrapped, and goes from word to word, as the system's own edit
+// control of the same size and font does with it: over words, a run of digits longer than a line, and
+// words that the system breaks between any two characters.
+TEST_F(FormBody, ALongTextIsWrappedAndGoesByWordsAsInTheSystemsControl) {
+    std::wstring text;
+    for (int i = 0; i < 30; ++i) text += L"abcdefg ";
+    for (int i = 0; i < 20; ++i) text += L"あいうえお、";
+    for (int i = 0; i < 600; ++i) text += static_cast<wchar_t>(L'0' + i % 10);
+    text += L" 東京都千代田区霞が関三丁目一番一号 end";
+    Type("001", text.c_str());
+    const HWND editor = GetFocus();
+    const RECT size = ClientRect(editor);
+    const UniqueWindow plain(CreateWindowExW(0, L"EDIT", text.c_str(),
+                                             WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, size.right,
+                                             size.bottom, GetParent(editor), nullptr, nullptr, nullptr));
+    SendMessageW(plain.get(), WM_SETFONT, SendMessageW(editor, WM_GETFONT, 0, 0), FALSE);
+    const LRESULT margins = SendMessageW(editor, EM_GETMARGINS, 0, 0);
+    SendMessageW(plain.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins);
+    SetWindowTextW(plain.get(), text.c_str());
+    const std::vector<DWORD> expected = LinesAndWords(plain.get());
+    ASSERT_GT(SendMessageW(plain.get(), EM_GETLINECOUNT, 0, 0), 3);
+    EXPECT_EQ(LinesAndWords(editor), expected);
+}
+
 // A cell that paints a long text on two lines shows neither around the editor, which holds one.
 TEST_F(FormBody, WhileACellIsEditedOnlyTheEditorShowsItsText) {
     values_["001"] = Variant(std::string(50, 'x'));
