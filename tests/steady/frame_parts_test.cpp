@@ -2,6 +2,8 @@
 // as the frame changes its size and forms open and close.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,27 +120,73 @@ RECT RectIn(HWND window, HWND parent) {
     return rect;
 }
 
+// What a device context shows in a rectangle.
+class Pixels {
+public:
+    Pixels(HDC source, const RECT& rect)
+        : width_(rect.right - rect.left), height_(rect.bottom - rect.top), pixels_(PixelsOf(source, rect)) {}
+
+    // How far apart the first and the last column are that hold a pixel of another colour than the one
+    // that most of them have; 0 when there is none.
+    int InkWidth() const {
+        std::map<DWORD, int> counts;
+        for (const DWORD pixel : pixels_) ++counts[pixel];
+        const DWORD ground =
+            std::ranges::max_element(counts, {}, &std::pair<const DWORD, int>::second)->first;
+        int first = width_, last = -1;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (pixels_[y * width_ + x] == ground) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return last < first ? 0 : last - first + 1;
+    }
+
+private:
+    int width_, height_;
+    std::vector<DWORD> pixels_;
+};
+
+// How wide the ink of a text is, drawn whole in that font.
+int InkWidthOf(const std::string& text, HFONT font) {
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const auto selectedFont = SelectScoped(dc.get(), font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc.get(), text.data(), text.size(), &size);
+    const RECT rect{0, 0, size.cx + 20, size.cy + 4};
+    const UniqueBitmap bitmap(CreateBitmap(rect.right, rect.bottom, 1, 32, nullptr));
+    const auto selectedBitmap = SelectScoped(dc.get(), bitmap.get());
+    FillRect(dc.get(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc.get(), RGB(0, 0, 0));
+    SetBkMode(dc.get(), TRANSPARENT);
+    TextOutA(dc.get(), 10, 2, text.data(), text.size());
+    return Pixels(dc.get(), rect).InkWidth();
+}
+
+// Each label is measured as it is drawn: the ink inside its key is as wide as the label drawn whole.
 TEST_F(FrameParts, EveryLabelOfTheFunctionBarReadsWholeOnANarrowFrame) {
     frame->OpenForm("1");
     for (const int width : kNarrowFrames) {
         SCOPED_TRACE(width);
         Resize(width, 700);
         const HWND bar = FunctionBar();
+        RedrawWindow(bar, /*lprcUpdate=*/nullptr, /*hrgnUpdate=*/nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         RECT client;
         GetClientRect(bar, &client);
+        const auto font = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0));
         const WindowDC dc(bar);
-        const auto font = SelectScoped(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
-        const int padding = LOWORD(SendMessageA(bar, TB_GETPADDING, 0, 0));
         const int count = SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
         ASSERT_EQ(count, 12);
         for (int index = 0; index < count; ++index) {
             const std::string text = ButtonText(bar, index);
-            SIZE size{};
-            GetTextExtentPoint32A(dc, text.data(), text.size(), &size);
-            RECT button{};
-            SendMessageA(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
-            EXPECT_GE(button.right - button.left, size.cx + padding) << text;
-            EXPECT_LE(button.right, client.right) << text;
+            RECT key{};
+            SendMessageA(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&key));
+            EXPECT_LE(key.right, client.right) << text;
+            // Inside the key's raised edges.
+            InflateRect(&key, -2, -2);
+            EXPECT_GE(Pixels(dc, key).InkWidth(), InkWidthOf(text, font)) << text;
         }
         EXPECT_THAT(ButtonText(bar, 11), testing::EndsWith("プレビュー"));
     }

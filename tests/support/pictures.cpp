@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/win32.h"
+#include "base/handles.h"
 
 namespace {
 
@@ -38,4 +38,21 @@ std::string RowsThatDiffer(const std::string& picture, const std::string& other)
         }
     }
     return rows;
+}
+
+std::vector<DWORD> PixelsOf(HDC source, const RECT& rect) {
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    const BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
+                           .biWidth = width,
+                           .biHeight = -height,
+                           .biPlanes = 1,
+                           .biBitCount = 32}};
+    DWORD* pixels = nullptr;
+    const UniqueBitmap bitmap(
+        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0));
+    const UniqueDC memory(CreateCompatibleDC(nullptr));
+    const auto selected = SelectScoped(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, width, height, source, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    return {pixels, pixels + width * height};
 }

@@ -112,37 +112,38 @@ TEST(FunctionBar, TheButtonOfF10OpensTheCellsMenu) {
 struct Question {
     const char* name;
     const char* setUp;
+    // Played after "answer none", it asks the question.
+    const char* key;
+    const char* says;
+    // What a report, played once the box has been closed, shows of what followed.
+    const char* report;
+    const char* reported;
+    Matcher<std::vector<std::string>> shows;
 };
 
-// The first question that a print or a preview asks of each number.
-constexpr Question kQuestions[] = {
-    {"corporate number", "open 10_3"},
-    {"personal number", "filer individual\n open 1"},
-};
-
-// Neither box offers Cancel, but Escape and the close box end it all the same.
-TEST(Questions, OneClosedBeforeAPrintStopsItAsItsDefaultDoes) {
-    for (const Question& question : kQuestions) {
+// Neither box offers Cancel, but Escape and the close box end it all the same, and whoever ends it so has
+// agreed to nothing: a question whose default is No stops the print that it holds back, and one whose
+// default is Yes leaves what was typed.
+TEST(Questions, OneClosedAgreesToNothing) {
+    const Matcher<std::vector<std::string>> noPreview = Not(Contains(HasSubstr("印刷プレビュー")));
+    const Question questions[] = {
+        {"no corporate number", "open 10_3", "F12", "続けますか", "window", "window", noPreview},
+        {"no personal number", "filer individual\n open 1", "F12", "続けますか", "window", "window",
+         noPreview},
+        {"an import over what was typed", "base-info 1005 012\n open 10_3\n type 006 999", "F5",
+         "上書きされます", "cells", "cell", Contains("006 active 999")},
+    };
+    for (const Question& question : questions) {
         for (const char* closing : {"key Escape", "close"}) {
             // The focus is reported only once no box is open.
             const Reports run =
-                TestCompany().Play(std::string(question.setUp) + "\n answer none\n key F12\n " + closing +
-                                   "\n echo closed\n focus\n window");
-            EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("続けますか")));
-            EXPECT_THAT(run.After("closed").Texts("window"), Not(Contains(HasSubstr("印刷プレビュー"))))
+                TestCompany().Play(std::string(question.setUp) + "\n answer none\n key " + question.key +
+                                   "\n " + closing + "\n echo closed\n focus\n " + question.report);
+            EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr(question.says)))
+                << question.name << ", " << closing;
+            EXPECT_THAT(run.After("closed").Texts(question.reported), question.shows)
                 << question.name << ", " << closing;
         }
-    }
-}
-
-// The question before an import has Yes for its default.
-TEST(Questions, OneClosedBeforeAnImportLeavesWhatWasTyped) {
-    for (const char* closing : {"key Escape", "close"}) {
-        const Reports run = TestCompany().Play(
-            std::string("base-info 1005 012\n open 10_3\n type 006 999\n answer none\n key F5\n ") + closing +
-            "\n echo closed\n focus\n cells");
-        EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("上書きされます")));
-        EXPECT_THAT(run.After("closed").Texts("cell"), Contains("006 active 999")) << closing;
     }
 }
 

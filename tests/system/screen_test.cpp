@@ -129,8 +129,9 @@ TEST(Screen, ADamagedFileIsNamedAndLeftAsItIs) {
     EXPECT_EQ(ReadBytes(file), damaged);
 }
 
-// A sound build deals with it in seconds, also under an emulator; measuring what a box cannot show, or
-// laying all of it out in the editor, took many minutes.
+// How long a replay with a huge stored text may play before it fails: opening the form and giving the cell
+// the focus must cost about what reading the file costs, so neither may measure more of the text than its
+// box shows, nor lay all of it out in the editor.
 constexpr int kHugePatience = 60'000;
 
 // Form 10_3 of the company holds only a text of half a million characters in 8428, cell 029.

@@ -14,6 +14,7 @@
 #include "host/kit/subclass.h"
 #include "suite/commands.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/pictures.h"
 
 namespace kit {
 namespace {
@@ -286,25 +287,12 @@ TEST_F(FormBody, ALongTextShowsAroundTheCaret) {
 std::vector<bool> DarkPixels(HWND body, RECT cell) {
     InflateRect(&cell, -2, -2);
     RedrawWindow(GetAncestor(body, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const int width = cell.right - cell.left, height = cell.bottom - cell.top;
-    const BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
-                           .biWidth = width,
-                           .biHeight = -height,
-                           .biPlanes = 1,
-                           .biBitCount = 32}};
-    DWORD* pixels = nullptr;
-    const UniqueBitmap bitmap(
-        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0));
-    const UniqueDC memory(CreateCompatibleDC(nullptr));
-    const auto selected = SelectScoped(memory.get(), bitmap.get());
     // The window's own device context would leave out the editor.
     const HDC screen = GetDCEx(body, nullptr, DCX_CACHE);
-    BitBlt(memory.get(), 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+    const std::vector<DWORD> pixels = PixelsOf(screen, cell);
     ReleaseDC(body, screen);
-    GdiFlush();
     std::vector<bool> dark;
-    for (int i = 0; i < width * height; ++i) {
-        const DWORD pixel = pixels[i];
+    for (const DWORD pixel : pixels) {
         dark.push_back((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) < 3 * 128);
     }
     return dark;
@@ -366,6 +354,31 @@ bool ShowsTheWholeCaret(HWND editor) {
     MapWindowPoints(editor, /*hWndTo=*/nullptr, reinterpret_cast<POINT*>(&caret), 2);
     const RECT visible = VisiblePart(editor);
     return IntersectRect(&shown, &caret, &visible) && EqualRect(&shown, &caret);
+}
+
+// How many of the caret's pixels the screen shows: those that change as it is hidden.
+int CaretPixelsShown(HWND editor) {
+    const HWND body = GetParent(editor);
+    RECT visible = VisiblePart(editor);
+    MapWindowPoints(/*hWndFrom=*/nullptr, body, reinterpret_cast<POINT*>(&visible), 2);
+    // The window's own device context would leave out the editor.
+    const HDC screen = GetDCEx(body, nullptr, DCX_CACHE);
+    const std::vector<DWORD> shown = PixelsOf(screen, visible);
+    HideCaret(editor);
+    const std::vector<DWORD> hidden = PixelsOf(screen, visible);
+    ShowCaret(editor);
+    ReleaseDC(body, screen);
+    int changed = 0;
+    for (size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i];
+    return changed;
+}
+
+int CaretArea(HWND editor) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    return info.hwndCaret == editor
+               ? (info.rcCaret.right - info.rcCaret.left) * (info.rcCaret.bottom - info.rcCaret.top)
+               : -1;
 }
 
 // Whether the first character that can be seen starts at the left edge of what can be seen.
@@ -446,6 +459,62 @@ TEST_F(FormBody, AScrolledEditorStartsAtAWholeCharacter) {
     }
 }
 
+void PressControlKey(HWND editor, int key) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(editor, WM_KEYDOWN, key, 1);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+DWORD CaretOf(HWND editor) {
+    DWORD start = 0, end = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return end;
+}
+
+// Where each line starts and where Ctrl and an arrow take the caret, from the end and from the start.
+std::vector<DWORD> LinesAndWords(HWND editor) {
+    std::vector<DWORD> found;
+    for (int line = 0; line < SendMessageW(editor, EM_GETLINECOUNT, 0, 0); ++line)
+        found.push_back(SendMessageW(editor, EM_LINEINDEX, line, 0));
+    for (const int key : {VK_LEFT, VK_RIGHT}) {
+        const int end = key == VK_LEFT ? GetWindowTextLengthW(editor) : 0;
+        SendMessageW(editor, EM_SETSEL, end, end);
+        for (int i = 0; i < 60; ++i) {
+            PressControlKey(editor, key);
+            found.push_back(CaretOf(editor));
+        }
+    }
+    return found;
+}
+
+// A text longer than the editor's line is wrapped, and goes from word to word, as the system's own edit
+// control of the same size and font does with it: over words, a run of digits longer than a line, and
+// words that the system breaks between any two characters.
+TEST_F(FormBody, ALongTextIsWrappedAndGoesByWordsAsInTheSystemsControl) {
+    std::wstring text;
+    for (int i = 0; i < 30; ++i) text += L"abcdefg ";
+    for (int i = 0; i < 20; ++i) text += L"あいうえお、";
+    for (int i = 0; i < 600; ++i) text += static_cast<wchar_t>(L'0' + i % 10);
+    text += L" 東京都千代田区霞が関三丁目一番一号 end";
+    Type("001", text.c_str());
+    const HWND editor = GetFocus();
+    const RECT size = ClientRect(editor);
+    const UniqueWindow plain(CreateWindowExW(0, L"EDIT", text.c_str(),
+                                             WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, size.right,
+                                             size.bottom, GetParent(editor), nullptr, nullptr, nullptr));
+    SendMessageW(plain.get(), WM_SETFONT, SendMessageW(editor, WM_GETFONT, 0, 0), FALSE);
+    const LRESULT margins = SendMessageW(editor, EM_GETMARGINS, 0, 0);
+    SendMessageW(plain.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins);
+    SetWindowTextW(plain.get(), text.c_str());
+    const std::vector<DWORD> expected = LinesAndWords(plain.get());
+    ASSERT_GT(SendMessageW(plain.get(), EM_GETLINECOUNT, 0, 0), 3);
+    EXPECT_EQ(LinesAndWords(editor), expected);
+}
+
 // A cell that paints a long text on two lines shows neither around the editor, which holds one.
 TEST_F(FormBody, WhileACellIsEditedOnlyTheEditorShowsItsText) {
     values_["001"] = Variant(std::string(50, 'x'));
@@ -471,11 +540,16 @@ TEST_F(FormBody, WhileACellIsEditedOnlyTheEditorShowsItsText) {
 }
 
 // The editor keeps its font from cell to cell, so a zoom must reach it, though the new font may come with
-// the handle of the one it replaces. An amount's editor keeps a margin for its caret at the right.
-TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithNoMarginButTheCarets) {
-    DWORD caretWidth = 1;
-    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &caretWidth, 0);
+// the handle of the one it replaces. Each editor shows the whole of its caret after the last character,
+// also that of an amount, which stands at the right edge.
+TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightAndShowsItsWholeCaretAfterTheText) {
+    values_["001"] = Variant("セキビル");
+    values_["002"] = Variant(1000.0);
+    // Room for the cells at every zoom.
+    SetWindowPos(frame_.get(), nullptr, 0, 0, 1000, 300, SWP_NOZORDER | SWP_NOMOVE);
+    MoveWindow(window_, 0, 0, 1000, 300, TRUE);
     for (const char* name : {"001", "002"}) {
+        control_->Reload(name);
         ASSERT_TRUE(cells_->FocusCell(name));
         const HWND editor = GetFocus();
         const auto fontHeight = [editor] {
@@ -493,9 +567,9 @@ TEST_F(FormBody, TheEditorTakesEachZoomsFontAndHeightWithNoMarginButTheCarets) {
             control_->SetScale(percent, /*font=*/nullptr);
             EXPECT_NEAR(fontHeight(), fullFont * percent / 100, 1) << name << " at " << percent;
             EXPECT_NEAR(height(), fullHeight * percent / 100, 2) << name << " at " << percent;
-            EXPECT_EQ(SendMessageW(editor, EM_GETMARGINS, 0, 0),
-                      name == std::string("001") ? 0 : MAKELONG(0, caretWidth))
-                << name << " at " << percent;
+            PressKey(editor, VK_END);
+            RedrawWindow(GetAncestor(editor, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            EXPECT_EQ(CaretPixelsShown(editor), CaretArea(editor)) << name << " at " << percent;
             cells_->FocusCell(name == std::string("001") ? "002" : "001");
             ASSERT_TRUE(cells_->FocusCell(name));
         }

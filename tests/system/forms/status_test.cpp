@@ -66,7 +66,7 @@ TEST(Form2, Edition4KeepsWhatIsTypedAndEdition2HasTenLinesForTheConfirmation) {
 }
 
 // Version case 1 offers the editions before the base period, 2 and 1; case 3 offers 3 and 4.
-TEST(Form3, TheNamesAndCodesAreThoseOfTheEditionThatTheFormFollows) {
+TEST(Form3, TheNamesAndCodesAreThoseOfTheEditionThatTheWindowOpensWithAndThePageFollowsTheSelector) {
     const Reports all = TestCompany().Play(R"(answer yes
         tax-date 2011 12 31
         version-case 10 1
@@ -82,6 +82,11 @@ TEST(Form3, TheNamesAndCodesAreThoseOfTheEditionThatTheFormFollows) {
         open 3
         window
         read Todokede3_Label1
+        print page.pdf
+        echo changed
+        choose FormSelector 3
+        window
+        read Todokede3_Label1
         print page.pdf)");
     const Reports old = all.After("old");
     EXPECT_THAT(old.Texts("usage"), ElementsAre("screen 252", "print 35201"));
@@ -91,6 +96,12 @@ TEST(Form3, TheNamesAndCodesAreThoseOfTheEditionThatTheFormFollows) {
     EXPECT_THAT(standIn.Texts("usage"), ElementsAre("screen 253", "print 35301"));
     EXPECT_THAT(standIn.Texts("control"), ElementsAre(HasSubstr("(基準期間用)")));
     EXPECT_NE(standIn.Texts("window"), old.Texts("window"));
+    // The window keeps the edition that it opened with, and the page follows the selector.
+    const Reports changed = all.After("changed");
+    EXPECT_THAT(changed.Texts("usage"), ElementsAre("print 35301"));
+    EXPECT_THAT(changed.Texts("template"), ElementsAre("2506"));
+    EXPECT_EQ(changed.Texts("window"), standIn.Texts("window"));
+    EXPECT_EQ(changed.Texts("control"), standIn.Texts("control"));
 }
 
 TEST(Form3, ABookThatDoesNotOpenLeavesNoUsageRecord) {
