@@ -197,6 +197,7 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
         const ValueCaption* caption = nullptr;
         std::size_t place = 0;
         std::string line;  // what follows the name
+        bool isCell = false;
         bool toType = false;
     };
     std::vector<Named> lines;
@@ -216,6 +217,7 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
                              ? ShortCaption((*caption->heading ? captionText(caption->heading) + " " : "") +
                                             captionText(caption->caption))
                              : *cell;
+            named.isCell = true;
             named.toType = !readOnly;
             if (!first) first = *cell;
             if (!firstToType && !readOnly) firstToType = *cell;
@@ -230,7 +232,9 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
     NamedCells named;
     for (const Named& line : lines) {
         std::string name = line.name;
-        if (line.caption) {
+        if (line.isCell && !line.caption) {
+            name = Substitute(ModuleText(MessageString::NamedCell), {line.name});
+        } else if (line.caption) {
             // Two cells of one caption are told apart by their parts, such as 年 and 月.
             const bool shared = std::ranges::count_if(lines, [&](const Named& other) {
                                     return other.caption && other.name == line.name;
