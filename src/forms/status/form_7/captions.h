@@ -47,9 +47,9 @@ constexpr Caption kCaptions[] = {
 // The captions that name the value cells in a message, beyond kOfficeFirstValueCaptions.
 constexpr ValueCaption kValueCaptions[] = {
     {"013", "117", "150"},                  // 氏名 フリガナ
-    {"014", "118", "106"},                  // 税務署長殿 氏名
+    {"014", "118"},                         // 氏名
     {"015-017", "120", "", "122 123 124"},  // 死亡年月日 年・月・日
-    {"018", "127"},                         // 納税地
+    {"018", "127", "126"},                  // 死亡した事業者 納税地
     {"019", "128", "126"},                  // 死亡した事業者 氏名
     {"020", "129"},                         // 届出人と死亡した事業者との関係
     {"021", "130"},                         // 事業継承の有無
