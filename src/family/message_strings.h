@@ -19,5 +19,8 @@ enum : int {
     TabMark = 368,                  // these three stand for a character that a named value cannot show
     LineBreakMark = 369,
     CharacterMark = 370,  // takes its code, such as U+0000
+    NamedCell = 371,      // takes the caption that names the cell on screen
+    NamedCellPart = 372,  // the same, with the part of the cells of that caption, when two are named
+    CellPlace = 373,      // a part by its place among the cells of its caption
 };
 }  // namespace MessageString

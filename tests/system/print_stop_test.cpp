@@ -152,7 +152,8 @@ TEST(PrintStop, NamesAnItemWithoutACellByTheLineOfThePageThatPrintsIt) {
     ASSERT_THAT(stops, SizeIs(1));
     const std::string& stop = stops.front();
     const auto typeAgain = stop.find(kTypeAgain), cannotType = stop.find(kCannotType);
-    const auto third = stop.find("欄041：三行目"), fourth = stop.find("用紙の「参考事項」4行目：四行目"),
+    const auto third = stop.find("欄「参考事項」：三行目"),
+               fourth = stop.find("用紙の「参考事項」4行目：四行目"),
                fifth = stop.find("用紙の「参考事項」5行目：五行目");
     ASSERT_NE(cannotType, std::string::npos) << stop;
     EXPECT_LT(typeAgain, third) << stop;
@@ -195,10 +196,46 @@ TEST(PrintStop, ThatNamesMoreThanTheMessageHoldsSaysHowManyMoreOfEachKindThereAr
     const auto& [typeAgain, cannotType] = std::pair(kinds.begin()->second, kinds.rbegin()->second);
     const auto toType = kinds.begin()->first.starts_with(kTypeAgain) ? typeAgain : cannotType;
     const auto fixed = kinds.begin()->first.starts_with(kTypeAgain) ? cannotType : typeAgain;
-    EXPECT_GT(toType.first, 10) << stop;
+    EXPECT_GT(toType.first, 5) << stop;
     EXPECT_EQ(toType.first + toType.second, 48) << stop;
     EXPECT_EQ(fixed.first + fixed.second, 2) << stop;
     EXPECT_GT(fixed.first, 0) << stop;
+}
+
+// A cell is named by the caption that the user reads beside it in the edition, with the heading above it
+// where the caption alone would not tell it from another, and with its part where two of its cells are named.
+TEST(PrintStop, NamesACellByTheCaptionThatTheEditionShowsBesideIt) {
+    const struct {
+        const char* form;
+        services::Values stored;
+        std::vector<std::string> lines;
+        const char* focus;
+    } kCases[] = {
+        {"10_3",
+         {{8428, "卸売\tX"}, {8429, "東京\tX"}, {8435, "大阪\tX"}},
+         {"欄「事業内容」：卸売［タブ］X", "欄「イ 納税地等」：東京［タブ］X",
+          "欄「ロ 納税地等」：大阪［タブ］X"},
+         "029"},
+        {"10_3",
+         {{8421, "1\t"}, {8423, "3\t"}},
+         {"欄「設立年月日」の年：1［タブ］", "欄「設立年月日」の日：3［タブ］"},
+         "022"},
+        {"24",
+         {{7028, "一行目\tX"}, {7029, "二行目\tX"}},
+         {"欄「事業の内容」の1番目：一行目［タブ］X", "欄「事業の内容」の2番目：二行目［タブ］X"},
+         "029"},
+    };
+    for (const auto& [form, stored, lines, focus] : kCases) {
+        SCOPED_TRACE(Format("form %s, focus %s", form, focus));
+        const TestCompany company;
+        const Reports run =
+            Stored(company, form, stored).Play(Format("answer yes\nopen %s\nprint page.pdf\nfocus", form));
+        const auto stops = Stops(run);
+        ASSERT_THAT(stops, SizeIs(1));
+        for (const std::string& line : lines) EXPECT_THAT(stops.front(), HasSubstr(line)) << stops.front();
+        EXPECT_THAT(stops.front(), Not(HasSubstr("欄0"))) << stops.front();
+        EXPECT_THAT(run.Texts("focus"), ElementsAre(focus));
+    }
 }
 
 // A text that holds a NUL, a line break or a tab is named whole, each such character shown where it stands.
@@ -208,9 +245,9 @@ TEST(PrintStop, NamesAStoredTextWithEveryCharacterThatCannotBePrinted) {
     const auto stops = Stops(Stored(company, "1", {{4026, "\0AB"s}, {4027, "AB\0CD"s}, {4028, "A\nB\tC"s}})
                                  .Play("answer yes\nopen 1\nprint page.pdf"));
     ASSERT_THAT(stops, SizeIs(1));
-    EXPECT_THAT(stops.front(), HasSubstr("欄027：［U+0000］AB\n"));
-    EXPECT_THAT(stops.front(), HasSubstr("欄028：AB［U+0000］CD\n"));
-    EXPECT_THAT(stops.front(), HasSubstr("欄029：A［改行］B［タブ］C"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所」：［U+0000］AB\n"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所 電話番号」の1番目：AB［U+0000］CD\n"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所 電話番号」の2番目：A［改行］B［タブ］C"));
 }
 
 }  // namespace

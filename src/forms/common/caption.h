@@ -123,3 +123,14 @@ struct Caption {
     int text;  // a string of the module; 0 for none
     Look look;
 };
+
+// The caption that names value cells in a message, as the user reads it beside them on screen. "heading"
+// comes before it where the caption alone would not tell these cells from others; "parts" are the captions
+// that tell the cells apart, one for each, such as 年, 月, 日. Where one cell has several, the first whose
+// captions the edition shows counts.
+struct ValueCaption {
+    const char* cells;  // names parted by blanks, or ranges such as 001-003
+    const char* caption;
+    const char* heading = "";
+    const char* parts = "";
+};

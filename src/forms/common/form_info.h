@@ -144,6 +144,8 @@ struct BodyInfo {
     std::span<const Caption> sharedCaptions;
     std::span<const Caption> captions;  // these hold over the shared ones
     std::span<const CaptionChange> captionChanges;
+    std::span<const ValueCaption> sharedValueCaptions;
+    std::span<const ValueCaption> valueCaptions;  // these hold over the shared ones
     std::span<const ListItem> listItems;
     std::span<const int> checkItems;      // ticked on screen, printed as レ
     std::span<const int> ungroupedItems;  // shown without thousands separators

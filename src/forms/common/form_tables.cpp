@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "util/text/format.h"
+#include "util/text/mbcs.h"
 
 std::vector<std::string> CellNames(CellList list) {
     std::vector<std::string> names;
@@ -44,6 +45,30 @@ std::map<std::string, Caption> CellCaptions(const TodokedeFormInfo& form) {
         for (const Caption& caption : table) captions[caption.cell] = caption;
     }
     return captions;
+}
+
+ValueCaptionPlace ValueCaptionOf(const TodokedeFormInfo& form, const std::string& cell,
+                                 const std::function<bool(const std::string& caption)>& stands) {
+    for (const auto table : {form.body.valueCaptions, form.body.sharedValueCaptions}) {
+        for (const ValueCaption& row : table) {
+            const auto cells = CellNames(row.cells);
+            const auto at = std::ranges::find(cells, cell);
+            if (at == cells.end() || !stands(row.caption) || (*row.heading && !stands(row.heading))) continue;
+            return {&row, static_cast<std::size_t>(at - cells.begin())};
+        }
+    }
+    return {};
+}
+
+std::string OneLineCaption(std::string_view text) {
+    constexpr std::string_view kWideBlank = "\x81\x40";
+    std::string line;
+    for (std::string_view rest = text, character; !rest.empty(); rest.remove_prefix(character.size())) {
+        character = FirstCharMbcs(rest);
+        if (character != " " && character != "\n" && character != "\r" && character != kWideBlank)
+            line += character;
+    }
+    return line;
 }
 
 std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edition, bool corporation) {

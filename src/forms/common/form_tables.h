@@ -1,6 +1,7 @@
 // What the tables of a form come to for one edition and one kind of filer.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ std::string LabelName(const TodokedeFormInfo& form, int ordinal = 1);
 // By cell, whatever the edition.
 std::map<std::string, int> CellItems(const TodokedeFormInfo& form);
 std::map<std::string, Caption> CellCaptions(const TodokedeFormInfo& form);
+
+// The row of the form's own value captions, or else of the shared ones, that names the cell: the first that
+// holds it and whose captions all stand on screen; null for none. "place" counts the cell among the row's.
+struct ValueCaptionPlace {
+    const ValueCaption* row = nullptr;
+    std::size_t place = 0;
+};
+ValueCaptionPlace ValueCaptionOf(const TodokedeFormInfo& form, const std::string& cell,
+                                 const std::function<bool(const std::string& caption)>& stands);
+
+// A caption's text as a message quotes it: on one line, without the blanks that space it out on screen.
+std::string OneLineCaption(std::string_view text);
 
 // Whether it shows, for every cell that belongs to a group. All others always show.
 std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edition, bool corporation);

@@ -32,6 +32,8 @@ constexpr int kPrintCodeOffset = 100;
 // Of a value that the message names; a stored text may be of any length.
 constexpr std::size_t kNamedValueBytes = 40;
 constexpr char kCutMark[] = "…";
+// Of a caption that names a cell: a heading of several lines is named by its beginning.
+constexpr std::size_t kNamedCaptionBytes = 60;
 
 std::string ModuleText(int id) { return LoadModuleString(ModuleInstance(), id); }
 
@@ -72,6 +74,11 @@ std::string UnprintableMessage(const NamedCells& cells) {
         message = naming();
     }
     return message;
+}
+
+std::string ShortCaption(const std::string& caption) {
+    const std::string cut = CutMbcs(caption, kNamedCaptionBytes);
+    return cut.size() < caption.size() ? cut + kCutMark : cut;
 }
 
 // The value as far as a message names it, each character that a message box would not show as it stands
@@ -165,9 +172,9 @@ bool CShohiZeiTodokedeN::ConfirmFormVersion() {
 }
 
 // Told all at once, so that the user mends them before the number is checked or the print dialog opens;
-// only the question of the edition comes earlier. An item is named by the cell that shows it in the edition,
-// or, where none does, by the line of the page that prints it; then the user can change it only where its
-// value came from.
+// only the question of the edition comes earlier. An item is named by the caption that the user reads beside
+// its cell in the edition, or, where no cell shows it, by the line of the page that prints it; then the user
+// can change it only where its value came from.
 bool CShohiZeiTodokedeN::PassesValueCheck() {
     const int edition = Edition();
     const bool corporation = IsCorporation();
@@ -178,24 +185,69 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
         const auto row = switched.find(cell);
         return row == switched.end() || row->second;
     };
-    NamedCells named;
+    // On one line, as the edition shows it now; empty for a blank caption or one that the edition hides.
+    const auto captionText = [&](const std::string& cell) -> std::string {
+        const auto caption = Captions().find(cell);
+        if (caption == Captions().end() || caption->second.textId == 0 || !shows(cell)) return {};
+        return OneLineCaption(ModuleText(caption->second.textId));
+    };
+
+    struct Named {
+        std::string name;
+        const ValueCaption* caption = nullptr;
+        std::size_t place = 0;
+        std::string line;  // what follows the name
+        bool isCell = false;
+        bool toType = false;
+    };
+    std::vector<Named> lines;
     // The focus goes to the first cell that can be typed again, or else to the first named.
     std::optional<std::string> first, firstToType;
     for (const auto& [item, value, readOnly] : unprintable) {
         const auto cells = NamesBoundTo(GetControlMap(), item);
         const auto cell = std::ranges::find_if(cells, shows);
-        std::string name;
+        Named named{.line = "：" + ShownValue(value)};
         if (cell != cells.end()) {
-            name = "欄" + *cell;
+            const auto [caption, place] = ValueCaptionOf(
+                form_, *cell, [&](const std::string& name) { return !captionText(name).empty(); });
+            named.caption = caption;
+            named.place = place;
+            // Every cell of the tables has a caption; the name only keeps the item from going unnamed.
+            named.name = caption
+                             ? ShortCaption((*caption->heading ? captionText(caption->heading) + " " : "") +
+                                            captionText(caption->caption))
+                             : *cell;
+            named.isCell = true;
+            named.toType = !readOnly;
             if (!first) first = *cell;
             if (!firstToType && !readOnly) firstToType = *cell;
         } else {
             const PageLine line = PageLineOf(form_, edition, corporation, item);
-            name = Substitute(ModuleText(MessageString::PageLine),
-                              {ModuleText(line.heading), std::to_string(line.line)});
+            named.name = Substitute(ModuleText(MessageString::PageLine),
+                                    {ModuleText(line.heading), std::to_string(line.line)});
         }
-        (cell != cells.end() && !readOnly ? named.toType : named.fixed)
-            .push_back(name + "：" + ShownValue(value));
+        lines.push_back(std::move(named));
+    }
+
+    NamedCells named;
+    for (const Named& line : lines) {
+        std::string name = line.name;
+        if (line.isCell && !line.caption) {
+            name = Substitute(ModuleText(MessageString::NamedCell), {line.name});
+        } else if (line.caption) {
+            // Two cells of one caption are told apart by their parts, such as 年 and 月.
+            const bool shared = std::ranges::count_if(lines, [&](const Named& other) {
+                                    return other.caption && other.name == line.name;
+                                }) > 1;
+            const auto parts = CellNames(line.caption->parts);
+            const std::string part =
+                line.place < parts.size()
+                    ? captionText(parts[line.place])
+                    : Substitute(ModuleText(MessageString::CellPlace), {std::to_string(line.place + 1)});
+            name = shared ? Substitute(ModuleText(MessageString::NamedCellPart), {line.name, part})
+                          : Substitute(ModuleText(MessageString::NamedCell), {line.name});
+        }
+        (line.toType ? named.toType : named.fixed).push_back(name + line.line);
     }
     ShowMessageWithCaption(MessageKind::Warning, UnprintableMessage(named));
     if (const auto& cell = firstToType ? firstToType : first) FocusControl(*cell);

@@ -63,6 +63,8 @@ constexpr TodokedeFormInfo kInfo = {
              .sharedCaptions = kOfficeFirstCaptions,
              .captions = kCaptions,
              .captionChanges = kCaptionChanges,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

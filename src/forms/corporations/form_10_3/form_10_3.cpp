@@ -86,6 +86,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kOfficeFirstCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions,
              .ungroupedItems = kUngroupedItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

@@ -49,6 +49,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kOfficeLastCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kOfficeLastValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

@@ -78,6 +78,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kOfficeLastCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kOfficeLastValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4, 5, 6}, .validated = {4, 6}, .cells = kNumberCells},

@@ -110,6 +110,8 @@ constexpr TodokedeFormInfo kInfo = {
              .sharedCaptions = kOfficeLastCaptions,
              .captions = kCaptions,
              .captionChanges = kCaptionChanges,
+             .sharedValueCaptions = kOfficeLastValueCaptions,
+             .valueCaptions = kValueCaptions,
              .checkItems = kCheckItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

@@ -71,3 +71,17 @@ constexpr Caption kCaptions[] = {
     {"215", Text::CorporateNumber, look::kRowHeading},
     {"216", Text::Blank, look::kRowEnd.Left(color::kHeadingEdge)},
 };
+
+// The captions that name the value cells in a message, beyond kFullTaxpayerValueCaptions.
+constexpr ValueCaption kValueCaptions[] = {
+    {"031-036", "136"},         // 適用開始中間申告対象期間
+    {"037-042", "148"},         // ①の中間申告対象期間を含む課税期間
+    {"043-048", "160"},         // ②の直前の課税期間
+    {"051", "172"},             // ③の課税期間における確定消費税額
+    {"052", "174"},             // 月数按分（④×6／③の月数）
+    {"056-058", "175"},         // 参考事項
+    {"073", "185"},             // 税理士署名押印
+    {"074-076", "186", "185"},  // 税理士署名押印 電話番号
+    {"203", "202"},             // 個人番号又は法人番号
+    {"213", "212"},             // 法人番号
+};

@@ -56,6 +56,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kFullTaxpayerCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kFullTaxpayerValueCaptions,
+             .valueCaptions = kValueCaptions,
              .ungroupedItems = kUngroupedItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4, 6}, .validated = {4, 6}, .cells = kNumberCells},

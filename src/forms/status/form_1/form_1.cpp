@@ -58,6 +58,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kFullTaxpayerCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kFullTaxpayerValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

@@ -76,6 +76,8 @@ constexpr TodokedeFormInfo kInfo = {
              .sharedCaptions = kOfficeFirstCaptions,
              .captions = kCaptions,
              .captionChanges = kCaptionChanges,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions,
              .checkItems = kCheckItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,

@@ -62,3 +62,20 @@ constexpr Caption kCaptions[] = {
     {"193", Text::Blank, look::kDeclaration.Rules(color::kFace)},
     {"194", Text::EitherNumber, look::kRowHeading},
 };
+
+// The captions that name the value cells in a message, beyond kFullTaxpayerValueCaptions101.
+constexpr ValueCaption kValueCaptions[] = {
+    {"031-036", "136"},         // 適用開始課税期間
+    {"037-042", "147"},         // 上記期間の基準期間
+    {"043-046", "163"},         // 生年月日又は設立年月日
+    {"047", "158"},             // 事業内容
+    {"048-050", "159"},         // 参考事項
+    {"051", "160"},             // 左記期間の総売上高
+    {"052", "161"},             // 左記期間の課税売上高
+    {"053-056", "169"},         // 事業年度
+    {"057", "176"},             // 資本金
+    {"058", "177"},             // 届出区分
+    {"059", "178"},             // 税理士署名押印
+    {"060-062", "179", "178"},  // 税理士署名押印 電話番号
+    {"195", "194"},             // 個人番号又は法人番号
+};

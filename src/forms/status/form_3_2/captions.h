@@ -64,3 +64,20 @@ constexpr Caption kCaptions[] = {
     {"195", Text::Blank, look::kDeclaration.Rules(color::kFace)},
     {"196", Text::EitherNumber, look::kRowHeading},
 };
+
+// The captions that name the value cells in a message, beyond kFullTaxpayerValueCaptions101.
+constexpr ValueCaption kValueCaptions[] = {
+    {"031-036", "136"},         // 適用開始課税期間
+    {"037-042", "147"},         // 上記期間の特定期間
+    {"043-046", "165"},         // 生年月日又は設立年月日
+    {"047", "159"},             // 事業内容
+    {"048-050", "160"},         // 参考事項
+    {"051", "161"},             // 左記期間の総売上高
+    {"052", "162"},             // 左記期間の課税売上高
+    {"053", "163"},             // 左記期間の給与等支払額
+    {"054-057", "171"},         // 事業年度
+    {"058", "178"},             // 資本金
+    {"059", "180"},             // 税理士署名押印
+    {"060-062", "181", "180"},  // 税理士署名押印 電話番号
+    {"197", "196"},             // 個人番号又は法人番号
+};

@@ -53,6 +53,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kFullTaxpayerCaptions101,
              .captions = kCaptions,
+             .sharedValueCaptions = kFullTaxpayerValueCaptions101,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber, .asked = {4}, .validated = {4}, .cells = kNumberCells},

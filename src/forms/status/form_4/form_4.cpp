@@ -53,6 +53,7 @@ constexpr TodokedeFormInfo kInfo = {
              .coloredBodyCount = 5,
              .cells = kCells,
              .captions = kCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .print = {.titleId = 604,

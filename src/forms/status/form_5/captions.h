@@ -60,3 +60,19 @@ constexpr Caption kCaptions[] = {
     {"185", Text::Blank, look::kRowEnd.Left(color::kHeadingEdge)},
     {"191", 10518, look::kNumberHeading.Sides(color::kNone)},  // ※１この届出書を提出し…
 };
+
+// The captions that name the value cells in a message, beyond kOfficeFirstValueCaptions.
+constexpr ValueCaption kValueCaptions[] = {
+    {"013", "117", "176"},                  // 氏名又は名称及び代表者氏名 フリガナ
+    {"016-021", "121"},                     // 適用開始課税期間
+    {"022-027", "133"},                     // ①の基準期間
+    {"028", "145"},                         // ②の課税売上高
+    {"029-031", "147", "", "149 150 151"},  // 納税義務者となった日 年・月・日
+    {"032-041", "152"},                     // 参考事項
+    {"042", "153"},                         // 税理士署名押印
+    {"043-045", "155", "153"},              // 税理士署名押印 電話番号
+    {"172", "170"},                         // 個人番号又は法人番号
+    {"177-178", "176"},                     // 氏名又は名称及び代表者氏名
+    {"181", "183"},                         // 税務署長殿
+    {"182", "184"},                         // 税務署長殿
+};

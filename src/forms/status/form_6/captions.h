@@ -39,3 +39,17 @@ constexpr Caption kCaptions[] = {
     {"154", Text::EitherNumber, look::kRowHeading},
     {"157", Text::Blank, look::kSection},
 };
+
+// The captions that name the value cells in a message, beyond kOfficeFirstValueCaptions.
+constexpr ValueCaption kValueCaptions[] = {
+    {"013", "117", "147"},                  // 氏名又は名称及び代表者氏名 フリガナ
+    {"016-018", "120", "", "122 123 124"},  // 事業廃止年月日 年・月・日
+    {"019-021", "126", "", "128 129 130"},  // 納税義務者となった年月日 年・月・日
+    {"022-031", "131"},                     // 参考事項
+    {"032", "132"},                         // 税理士署名押印
+    {"033-035", "134", "132"},              // 税理士署名押印 電話番号
+    {"148-149", "147"},                     // 氏名又は名称及び代表者氏名
+    {"150", "151"},                         // 税務署長殿
+    {"152", "153"},                         // 税務署長殿
+    {"155", "154"},                         // 個人番号又は法人番号
+};

@@ -53,7 +53,9 @@ constexpr TodokedeFormInfo kInfo = {
              .cells = kCells,
              .groups = kGroups,
              .sharedCaptions = kOfficeFirstCaptions,
-             .captions = kCaptions},
+             .captions = kCaptions,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions},
     .imports = kImports,
     .numberCheck =
         {.item = kCorporateNumber, .asked = {4, 5}, .validated = {4}, .asEdition = 4, .cells = kNumberCells},

@@ -53,6 +53,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kOfficeFirstCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.mode = NumberCheckMode::Personal, .asked = {4}},

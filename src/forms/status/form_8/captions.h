@@ -34,3 +34,19 @@ constexpr Caption kCaptions[] = {
     {"147", Text::ToTaxOffice, look::kUnit},
     {"148", Text::CorporateNumber, look::kRowHeading},
 };
+
+// The captions that name the value cells in a message, beyond kOfficeFirstValueCaptions.
+constexpr ValueCaption kValueCaptions[] = {
+    {"013", "117", "143"},                  // 名称及び代表者氏名 フリガナ
+    {"016-018", "120", "", "122 123 124"},  // 合併年月日 年・月・日
+    {"019", "127", "126"},                  // 被合併法人 納税地
+    {"020", "128", "126"},                  // 被合併法人 名称
+    {"021", "129", "126"},                  // 被合併法人 代表者氏名
+    {"022", "130"},                         // 合併の形態
+    {"023-032", "132"},                     // 参考事項
+    {"033", "133"},                         // 税理士署名押印
+    {"034-036", "135", "133"},              // 税理士署名押印 電話番号
+    {"144-145", "143"},                     // 名称及び代表者氏名
+    {"146", "147"},                         // 税務署長殿
+    {"149", "148"},                         // 法人番号
+};

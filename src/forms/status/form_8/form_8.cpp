@@ -45,6 +45,8 @@ constexpr TodokedeFormInfo kInfo = {
              .groups = kGroups,
              .sharedCaptions = kOfficeFirstCaptions,
              .captions = kCaptions,
+             .sharedValueCaptions = kOfficeFirstValueCaptions,
+             .valueCaptions = kValueCaptions,
              .listItems = kListItems},
     .imports = kImports,
     .numberCheck = {.item = kCorporateNumber,
