@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(AddIn, OwnTexts, testing::ValuesIn(kOwnTexts), testing:
 TEST(ComputedItems, AreNotToldToBeTypedAgainBeforeAPrint) {
     constexpr char kTypeAgain[] = "欄を入力し直してから";
     constexpr char kCannotType[] = "ここでは入力できません";
+    static constexpr char kRatio[] = "欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：-50.5";
+    static constexpr char kYear[] = "欄「提出日」：-29";
     const struct {
         ItemState state;
         bool typable;
@@ -80,21 +82,20 @@ TEST(ComputedItems, AreNotToldToBeTypedAgainBeforeAPrint) {
         const auto messages =
             MessagesOfSteps(ItemInState(kForm10_3Store, 8434, state),
                             {"set 8400 -29", "set 8434 -50.5", "open 10_3", "print page.pdf"});
-        const auto named = std::ranges::find_if(messages, [](const std::string& message) {
-            return message.find("欄035：-50.5") != std::string::npos;
-        });
+        const auto named = std::ranges::find_if(
+            messages, [](const std::string& message) { return message.find(kRatio) != std::string::npos; });
         ASSERT_NE(named, messages.end());
         const std::string& message = *named;
         const auto typeAgain = message.find(kTypeAgain);
         ASSERT_NE(typeAgain, std::string::npos);
-        EXPECT_GT(message.find("欄001：-29"), typeAgain);
+        EXPECT_GT(message.find(kYear), typeAgain);
         const auto cannotType = message.find(kCannotType);
         if (typable) {
             EXPECT_EQ(cannotType, std::string::npos);
         } else {
             ASSERT_NE(cannotType, std::string::npos);
-            EXPECT_LT(message.find("欄001：-29"), cannotType);
-            EXPECT_GT(message.find("欄035：-50.5"), cannotType);
+            EXPECT_LT(message.find(kYear), cannotType);
+            EXPECT_GT(message.find(kRatio), cannotType);
         }
     }
 }

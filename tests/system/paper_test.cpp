@@ -281,19 +281,30 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
         const char* form;
         services::Values stored;
         std::vector<std::string> named;  // in the message, in this order
+        const char* focus;               // the cell that takes the focus
     } kCases[] = {
         // A ratio and a year, which print without their signs.
-        {"10_3", {{8434, -50.5}, {8400, -29.0}}, {"欄001：-29", "欄035：-50.5"}},
+        {"10_3",
+         {{8434, -50.5}, {8400, -29.0}},
+         {"欄「提出日」：-29", "欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：-50.5"},
+         "001"},
         // More integer digits than the boxes hold.
-        {"10_3", {{8434, 12345.6}, {8444, 123456789012345.0}}, {"欄035：12345.6", "欄045：123456789012345"}},
-        {"1", {{4030, -5.0}}, {"欄031：-5"}},
+        {"10_3",
+         {{8434, 12345.6}, {8444, 123456789012345.0}},
+         {"欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：12345.6",
+          "欄「基準期間に相当する期間の課税売上高」：123456789012345"},
+         "035"},
+        {"1", {{4030, -5.0}}, {"欄「適用開始課税期間」：-5"}, "031"},
         // Texts where numbers and a choice belong, which print blank.
-        {"1", {{4000, "abc"}, {4050, "千円"}, {4057, "abc"}}, {"欄001：abc", "欄051：千円", "欄058：abc"}},
+        {"1",
+         {{4000, "abc"}, {4050, "千円"}, {4057, "abc"}},
+         {"欄「提出日」：abc", "欄「左記期間の総売上高」：千円", "欄「届出区分」：abc"},
+         "001"},
         // Too long for the cell, and for the box of a postal code at 6 pt.
-        {"1", {{4021, longName}}, {"欄022：" + longName.substr(0, 40) + "…"}},
-        {"1", {{4006, "1234567890123"}}, {"欄007：1234567890123"}},
+        {"1", {{4021, longName}}, {"欄「名称（屋号）」：" + longName.substr(0, 40) + "…"}, "022"},
+        {"1", {{4006, "1234567890123"}}, {"欄「納税地」：1234567890123"}, "007"},
     };
-    for (const auto& [form, stored, named] : kCases) {
+    for (const auto& [form, stored, named, focus] : kCases) {
         SCOPED_TRACE(named.front());
         const TestCompany company;
         company.Play("echo made");
@@ -321,8 +332,7 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
             EXPECT_EQ(std::ranges::count_if(messages, names), 1) << stage;
             EXPECT_THAT(run.After(stage).Texts("template"), IsEmpty()) << stage;
         }
-        EXPECT_THAT(run.After("printing").Texts("focus"),
-                    ElementsAre(named.front().substr(std::string("欄").size(), 3)));
+        EXPECT_THAT(run.After("printing").Texts("focus"), ElementsAre(focus));
         EXPECT_TRUE(ReadBytes(company.Folder() / "page.pdf").empty());
         for (const auto& [item, value] : stored)
             EXPECT_EQ(run.After("shown").Items()[item], services::TextOf(value)) << item;
