@@ -197,7 +197,6 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
         const ValueCaption* caption = nullptr;
         std::size_t place = 0;
         std::string line;  // what follows the name
-        bool isCell = false;
         bool toType = false;
     };
     std::vector<Named> lines;
@@ -212,12 +211,11 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
                 form_, *cell, [&](const std::string& name) { return !captionText(name).empty(); });
             named.caption = caption;
             named.place = place;
-            // Every cell of the tables has a caption; the name only keeps the item from going unnamed.
+            // Every cell of the tables has a caption; the cell's name only keeps the item from going unnamed.
             named.name = caption
                              ? ShortCaption((*caption->heading ? captionText(caption->heading) + " " : "") +
                                             captionText(caption->caption))
-                             : *cell;
-            named.isCell = true;
+                             : Substitute(ModuleText(MessageString::NamedCell), {*cell});
             named.toType = !readOnly;
             if (!first) first = *cell;
             if (!firstToType && !readOnly) firstToType = *cell;
@@ -232,9 +230,7 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
     NamedCells named;
     for (const Named& line : lines) {
         std::string name = line.name;
-        if (line.isCell && !line.caption) {
-            name = Substitute(ModuleText(MessageString::NamedCell), {line.name});
-        } else if (line.caption) {
+        if (line.caption) {
             // Two cells of one caption are told apart by their parts, such as 年 and 月.
             const bool shared = std::ranges::count_if(lines, [&](const Named& other) {
                                     return other.caption && other.name == line.name;
