@@ -69,6 +69,15 @@ LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LP
 // The text editor whose message is being handled, whose breaks its word-break procedure is asked for.
 thread_local HWND breaking = nullptr;
 
+// The system's line-breaking marks of each character of a text.
+std::vector<SCRIPT_LOGATTR> ScriptBreaks(const wchar_t* text, size_t length) {
+    std::vector<SCRIPT_LOGATTR> breaks(length);
+    SCRIPT_ANALYSIS analysis{};
+    analysis.eScript = SCRIPT_UNDEFINED;
+    if (length > 0) ScriptBreak(text, static_cast<int>(length), &analysis, breaks.data());
+    return breaks;
+}
+
 // Where the system's line breaking allows a break in a text. It tells that by the characters on either side
 // of a place, and so much on either side is taken along when a change is broken again.
 const std::vector<SCRIPT_LOGATTR>& BreaksOf(const std::wstring& text) {
@@ -78,10 +87,7 @@ const std::vector<SCRIPT_LOGATTR>& BreaksOf(const std::wstring& text) {
     if (text == known) return breaks;
     const size_t same = std::ranges::mismatch(known, text).in2 - text.begin();
     const size_t kept = same > kReach ? same - kReach : 0, from = kept > kReach ? kept - kReach : 0;
-    std::vector<SCRIPT_LOGATTR> changed(text.size() - from);
-    SCRIPT_ANALYSIS analysis{};
-    analysis.eScript = SCRIPT_UNDEFINED;
-    if (!changed.empty()) ScriptBreak(text.data() + from, changed.size(), &analysis, changed.data());
+    const std::vector<SCRIPT_LOGATTR> changed = ScriptBreaks(text.data() + from, text.size() - from);
     breaks.resize(text.size());
     std::ranges::copy(changed | std::views::drop(kept - from), breaks.begin() + kept);
     known = text;
@@ -117,10 +123,7 @@ int CALLBACK BreakOfTheLine(LPWSTR line, int index, int count, int action) {
         // A line that cannot be found in the text, as while a change still holds line breaks.
         text.assign(line, count);
         start = 0;
-        alone.resize(count);
-        SCRIPT_ANALYSIS analysis{};
-        analysis.eScript = SCRIPT_UNDEFINED;
-        if (count > 0) ScriptBreak(line, count, &analysis, alone.data());
+        alone = ScriptBreaks(line, count);
     }
     const std::vector<SCRIPT_LOGATTR>& breaks = found ? BreaksOf(text) : alone;
     int at = start + index;
