@@ -1,7 +1,11 @@
 // The add-in as an application other than the reference host runs it: the application's resource library
-// holds only the strings that the add-in takes from it, and the application computes items.
+// holds only the strings that the add-in takes from it, the application computes items, and it has print
+// definitions of its own.
 #include <gmock/gmock.h>
 
+#include "base/bstr.h"
+#include "base/handles.h"
+#include "host/common/host_files.h"
 #include "suite/company_services.h"
 #include "suite/data_store.h"
 #include "tests/steady/working_day.h"
@@ -9,7 +13,10 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 // The strings that the hosting notes list, and no others.
 const std::vector<StringRange> kHostStrings = {
@@ -96,6 +103,47 @@ TEST(ComputedItems, AreNotToldToBeTypedAgainBeforeAPrint) {
             ASSERT_NE(cannotType, std::string::npos);
             EXPECT_LT(message.find(kYear), cannotType);
             EXPECT_GT(message.find(kRatio), cannotType);
+        }
+    }
+}
+
+// The application hands the add-in a print bundle of its own, in the folder that it names for the print
+// definitions. Here its template 2509 also places form 24's 事業区分 in words, which ours leaves out: the
+// page prints the stored value. The check before a print keeps to what our own page prints, and a value that
+// the store does not give to a page stops the print only as the engine meets it, with no stop of the check.
+TEST(OwnPrintBundle, DecidesWhatThePagePlaces) {
+    // The page files are UTF-8.
+    const std::string plainRow = ToUtf8("#2220 #2264 | \"（事業区分）\"");
+    const std::string ownRow = ToUtf8("#2220 #2264 #2221 | \"（事業区分）\"");
+    const TempFolder bundle;
+    const std::string installed = ToAnsi(HostDataPath(L"print"));
+    WIN32_FIND_DATAA found;
+    const UniqueOf<HANDLE, FindClose> search(FindFirstFileA((installed + "\\*").c_str(), &found));
+    ASSERT_NE(search.get(), INVALID_HANDLE_VALUE);
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            WriteBytes(bundle / found.cFileName, ReadBytes(installed + "\\" + found.cFileName));
+    } while (FindNextFileA(search.get(), &found));
+    std::string page = ReadBytes(bundle / "Todokede24.rfd");
+    const std::size_t row = page.find(plainRow);
+    ASSERT_NE(row, std::string::npos);
+    WriteBytes(bundle / "Todokede24.rfd", page.replace(row, plainRow.size(), ownRow));
+
+    const struct {
+        std::string stored;
+        bool printed;
+    } kCases[] = {{"卸売", true}, {"卸売\tX", false}};
+    for (const auto& [stored, printed] : kCases) {
+        SCOPED_TRACE(stored);
+        const PlayedSteps played = PlaySteps(Setting("RFDSearchPath", bundle.Path()),
+                                             {"set 7031 " + stored, "open 24", "print page.pdf"});
+        EXPECT_THAT(played.messages, Not(Contains(HasSubstr("保存されているとおりには印刷できません"))));
+        if (printed) {
+            EXPECT_THAT(played.reports.Texts("template"), ElementsAre("2509"));
+            EXPECT_EQ(played.reports.Fields()[2221], stored);
+        } else {
+            EXPECT_THAT(played.reports.Texts("template"), IsEmpty());
+            EXPECT_THAT(played.messages, Contains(HasSubstr("項目 2221 の値を読み取れなかった")));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -67,6 +68,20 @@ LSTATUS WINAPI QueryOtherValue(HKEY key, const char* name, DWORD* reserved, DWOR
                                    : RegQueryValueExA(key, name, reserved, type, data, size);
 }
 
+std::string givenValue;
+
+LSTATUS WINAPI QueryGivenValue(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
+                               DWORD* size) {
+    if (!name || !IsMissing(name)) return RegQueryValueExA(key, name, reserved, type, data, size);
+    const DWORD needed = givenValue.size() + 1;
+    if (type) *type = REG_SZ;
+    if (!size) return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    const bool fits = *size >= needed;
+    if (data && fits) std::memcpy(data, givenValue.c_str(), needed);
+    *size = needed;
+    return data && !fits ? ERROR_MORE_DATA : ERROR_SUCCESS;
+}
+
 BOOL WINAPI ListNoPrinters(DWORD, char*, DWORD, BYTE*, DWORD, DWORD* needed, DWORD* count) {
     ++faultsMet;
     *needed = *count = 0;
@@ -129,6 +144,13 @@ Fault NoClass(const CLSID& clsid) {
 Fault NoLibrary(const char* fileName) { return ReplaceImport("LoadLibraryA", LoadOtherLibrary, fileName); }
 
 Fault NoSetting(const char* name) { return ReplaceImport("RegQueryValueExA", QueryOtherValue, name); }
+
+Fault Setting(const char* name, std::string value) {
+    return [=] {
+        givenValue = value;
+        return ReplaceImport("RegQueryValueExA", QueryGivenValue, name)();
+    };
+}
 
 Fault NoPrinters() { return ReplaceImport("EnumPrintersA", ListNoPrinters); }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,8 @@ Fault NoClass(const CLSID& clsid);
 Fault NoLibrary(const char* fileName);
 // A value of the product's registry key.
 Fault NoSetting(const char* name);
+// The same value as another application sets it.
+Fault Setting(const char* name, std::string value);
 Fault NoPrinters();
 
 std::shared_ptr<void> ReplaceFunction(void** slot, void* replacement);

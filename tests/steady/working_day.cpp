@@ -164,6 +164,10 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset) {
 }
 
 std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<std::string>& steps) {
+    return PlaySteps(fault, steps).messages;
+}
+
+PlayedSteps PlaySteps(const Fault& fault, const std::vector<std::string>& steps) {
     const TempFolder folder;
     const auto company = CreateComObject<ICompany>(kCompanyClass);
     EXPECT_EQ(company->Open(ToWide(folder / "data")), "");
@@ -174,5 +178,5 @@ std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<s
 
     const auto failing = fault ? fault() : nullptr;
     Day(*company).Play(steps);
-    return boxes.texts;
+    return {boxes.texts, monitor->reports};
 }

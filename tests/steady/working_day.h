@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/steady/faults.h"
+#include "tests/support/replay_run.h"
 
 enum class Onset { Start, AfterOpen };
 
@@ -25,3 +26,9 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset);
 // form and gives it the print command in the same go, before it has dealt with what it posted to itself, as
 // an application may.
 std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<std::string>& steps);
+// The same, and what the host reported.
+struct PlayedSteps {
+    std::vector<std::string> messages;
+    Reports reports;
+};
+PlayedSteps PlaySteps(const Fault& fault, const std::vector<std::string>& steps);

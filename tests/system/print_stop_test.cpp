@@ -79,10 +79,10 @@ protected:
         engine::ReadDefinition(PrintFolder(), Format("Todokede%s.rfd", form_.number));
 };
 
-// What the add-in checks before a print is what its tables map for the edition: each field that they map is
-// one that the edition's template prints. The number boxes are answered in every edition, and the page
-// places them where the number was checked.
-TEST_P(Pages, PlaceEveryFieldThatTheTablesMapForTheEdition) {
+// Of what the map answers, the check before a print looks at exactly the fields that our page of the edition
+// places: it passes by none that the page prints, and stops for none that the page leaves out. The number
+// boxes are answered in every edition, and the page places them where the number was checked.
+TEST_P(Pages, HoldTheCheckToWhatTheyPlaceInTheEdition) {
     const auto row = std::ranges::find(kContractExceptions, form_.number, &ContractExceptions::form);
     const CellList unplaced = row != std::end(kContractExceptions) ? row->unplacedFields : "";
     const auto names = CellNames(unplaced);
@@ -90,15 +90,19 @@ TEST_P(Pages, PlaceEveryFieldThatTheTablesMapForTheEdition) {
         for (const bool corporation : {true, false}) {
             SCOPED_TRACE(Format("edition %d, %s", edition, corporation ? "corporation" : "individual"));
             const std::set<int> placed = Placed(edition, corporation);
+            const auto checked = CheckedFieldItems(form_, edition, corporation);
             for (const auto& [field, item] : FieldItems(form_, edition, corporation)) {
                 if (IsNumberBox(item) || std::ranges::count(names, std::to_string(field))) continue;
-                EXPECT_TRUE(placed.contains(field)) << "field " << field << " of item " << item;
+                EXPECT_EQ(checked.contains(field), placed.contains(field))
+                    << "field " << field << " of item " << item << " is "
+                    << (placed.contains(field) ? "placed and not checked" : "checked and not placed");
             }
         }
     }
 }
 
-// An item that the edition prints and that no cell of the edition shows is named by a line of the page.
+// An item that the check looks at in the edition and that no cell of the edition shows is named by a line of
+// the page.
 TEST_P(Pages, NameEveryLineWhoseItemHasNoCellInTheEdition) {
     for (const int edition : Editions()) {
         for (const bool corporation : {true, false}) {
@@ -108,7 +112,7 @@ TEST_P(Pages, NameEveryLineWhoseItemHasNoCellInTheEdition) {
             for (const auto& [cell, item] : CellItems(form_)) {
                 if (!switched.contains(cell) || switched.at(cell)) shown.insert(item);
             }
-            for (const auto& [field, item] : FieldItems(form_, edition, corporation)) {
+            for (const auto& [field, item] : CheckedFieldItems(form_, edition, corporation)) {
                 if (item >= kFirstPseudoItem || shown.contains(item)) continue;
                 EXPECT_NE(PageLineOf(form_, edition, corporation, item).heading, 0)
                     << "field " << field << " of item " << item;
@@ -120,8 +124,9 @@ TEST_P(Pages, NameEveryLineWhoseItemHasNoCellInTheEdition) {
 INSTANTIATE_TEST_SUITE_P(Forms, Pages, testing::ValuesIn(TodokedeForms()),
                          [](const auto& form) { return std::string("Form") + form.param->number; });
 
-// Form 24's newest edition prints neither 事業区分 nor its second line, and form 25's edition 6 only five
-// lines of 参考事項; form 25's edition 5 prints all ten, and the lines that it prints still stop it.
+// Our page of form 24's newest edition prints neither 事業区分 in words nor its second line, and that of form
+// 25's edition 6 only five lines of 参考事項; form 25's edition 5 prints all ten, and the lines that it
+// prints still stop it.
 TEST(PrintStop, ComesOnlyForWhatThePageOfTheEditionPrints) {
     const struct {
         const char* form;

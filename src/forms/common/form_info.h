@@ -58,8 +58,8 @@ struct NumberCell {
     const char* cell;
 };
 
-// Consecutive print fields and their items. The condition holds exactly for the editions whose template
-// places the fields.
+// Consecutive print fields and their items, for the editions in which the map answers them. The engine is
+// offered every field that the map answers, whatever the template of the print bundle places.
 struct PrintRun {
     int field;
     int item;
@@ -69,6 +69,13 @@ struct PrintRun {
     // For the lines of an item that no cell shows: a string of the module that names them as the page heads
     // them, such as 参考事項.
     int heading = 0;
+};
+
+// Fields that the map answers but that our own page of these editions does not place. The check before a
+// print passes them by, so that it stops a print only for what that page prints.
+struct UnplacedFields {
+    When when;
+    CellList fields;
 };
 
 struct TemplateChoice {
@@ -176,6 +183,7 @@ struct PrintInfo {
     bool cancelKeepsRunSettings = false;
     std::span<const PrintRun> taxpayerFields;  // shared runs, whose items count from the item base
     std::span<const PrintRun> fields;
+    std::span<const UnplacedFields> unplaced;
     std::span<const TemplateChoice> templates;  // the first row that holds counts
     std::span<const ElementVariant> variants;   // likewise, for each element
     std::span<const NumberRun> numbers;

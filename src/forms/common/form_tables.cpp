@@ -103,6 +103,15 @@ std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool co
     return items;
 }
 
+std::map<int, int> CheckedFieldItems(const TodokedeFormInfo& form, int edition, bool corporation) {
+    std::map<int, int> items = FieldItems(form, edition, corporation);
+    for (const auto& [when, fields] : form.print.unplaced) {
+        if (!when.Holds(edition, corporation)) continue;
+        for (const std::string& field : CellNames(fields)) items.erase(std::stoi(field));
+    }
+    return items;
+}
+
 PageLine PageLineOf(const TodokedeFormInfo& form, int edition, bool corporation, int item) {
     PageLine found;
     ForEachMappedField(form, edition, corporation, [&](const PrintRun& run, int line, int, int mapped) {

@@ -35,8 +35,10 @@ std::string OneLineCaption(std::string_view text);
 // Whether it shows, for every cell that belongs to a group. All others always show.
 std::map<std::string, bool> SwitchedCells(const TodokedeFormInfo& form, int edition, bool corporation);
 
-// By print field.
+// By print field: what the map of the edition answers.
 std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool corporation);
+// Those of them that our own page of the edition places, which is what the check before a print looks at.
+std::map<int, int> CheckedFieldItems(const TodokedeFormInfo& form, int edition, bool corporation);
 
 // Where the page of the edition prints an item: the heading of its run of fields, and its line in that run
 // counted from 1. The heading is 0 when the run has none or the edition does not print the item.

@@ -22,10 +22,11 @@ bool IsOfItsKind(const Variant& value, const std::string& text, const ItemValueI
         VariantChangeType(&converted, const_cast<Variant*>(&value), /*wFlags=*/0, number ? VT_R8 : VT_I4));
 }
 
-// The items of the page's fields, and those that its marks and joined fields stand for.
+// The items of the fields that our page of the edition places, and those that its marks and joined fields
+// stand for.
 std::set<int> PrintedItems(const TodokedeFormInfo& form, int edition, bool corporation) {
     std::set<int> items;
-    for (const auto& [field, item] : FieldItems(form, edition, corporation)) {
+    for (const auto& [field, item] : CheckedFieldItems(form, edition, corporation)) {
         if (item < kFirstPseudoItem) {
             items.insert(item);
             if (std::ranges::count(form.print.joinedItems, item)) items.insert(item + 1);

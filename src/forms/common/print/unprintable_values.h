@@ -14,10 +14,14 @@ struct UnprintableValue {
     bool readOnly;
 };
 
-// Of the items that the page of this edition prints, in the order of the items: each whose box would print
-// it otherwise than it is, or not at all. That is a number that the box prints without its sign or with
+// Of the items that our own page of this edition prints, in the order of the items: each whose box would
+// print it otherwise than it is, or not at all. That is a number that the box prints without its sign or with
 // fewer integer digits (cutting it to the box's decimals shows it), a value of another kind than the
 // item's, a text longer than a cell of its kind takes, and a value that the store does not give to a page.
 // The Book is the window's; nothing is written.
+// An application's own bundle may place more of what the map answers. Such a value is printed as it is
+// stored and is not looked at: the add-in cannot read what another page places, and a stop for it would,
+// on every page that we know, be for a value that is not printed, in an edition whose screen has no cell
+// for it.
 std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZeimuBookBase& book,
                                                 int edition, bool corporation);

@@ -75,16 +75,18 @@ constexpr PrintRun kFields[] = {
     {.field = 2220, .item = 7028},               // 事業の内容
     {.field = 2264, .item = 7029},
     {.field = 2265, .item = 7030, .when = {2}},
-    {.field = 2221, .item = 7031, .when = !kOnPage2509},  // 事業区分
-    {.field = 2266, .item = 7032, .when = !kOnPage2509},
-    {.field = 2650, .item = 7054, .when = kOnPage2509},
+    {.field = 2221, .item = 7031},  // 事業区分, in words
+    {.field = 2266, .item = 7032},
+    {.field = 2650, .item = 7054},              // as a number
     {.field = 2225, .item = 7033, .count = 2},  // 参考事項
     {.field = 2227, .item = 7035, .count = 3, .when = {2}},
-    {.field = 2337, .item = 7042, .count = 10, .when = !When{2}},     // 提出要件の確認, イ, ロ
-    {.field = 2651, .item = 7055, .count = 11, .when = kOnPage2509},  // ハ
-    {.field = 2072, .item = 7038, .count = 4},                        // 税理士
+    {.field = 2337, .item = 7042, .count = 10, .when = !When{2}},  // 提出要件の確認, イ, ロ
+    {.field = 2651, .item = 7055, .count = 11},                    // ハ
+    {.field = 2072, .item = 7038, .count = 4},                     // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
 };
+// Our page of template 2509 gives 事業区分 as a number only; the others have no ハ.
+constexpr UnplacedFields kUnplaced[] = {{kOnPage2509, "2221 2266"}, {!kOnPage2509, "2650-2661"}};
 constexpr TemplateChoice kTemplates[] = {
     {{2}, 2504}, {{1}, 2505}, {{3}, 2507}, {{4}, 2508}, {kOnPage2509, 2509}};
 constexpr NumberRun kNumbers[] = {
@@ -122,6 +124,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 617,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,
+              .unplaced = kUnplaced,
               .templates = kTemplates,
               .variants = kNumberHeadingVariants,
               .numbers = kNumbers,

@@ -71,12 +71,13 @@ constexpr PrintRun kFields[] = {
     {.field = 2037, .item = 7215, .count = 12},  // ① 適用開始課税期間, ② その基準期間
     {.field = 2076, .item = 7227, .count = 4},   // ③ 課税売上高, 簡易課税制度の適用開始日
     {.field = 2200, .item = kClosingDate, .count = 3},
-    {.field = 2225, .item = 7234, .count = 5},  // 参考事項, of which template 2510 prints five lines
-    {.field = 2230, .item = 7239, .count = 5, .when = !When{6}},
-    {.field = 2072, .item = 7244, .count = 4},  // 税理士
+    {.field = 2225, .item = 7234, .count = 10},  // 参考事項
+    {.field = 2072, .item = 7244, .count = 4},   // 税理士
     {.field = 2601, .item = kNumberBoxes, .count = 13},
     {.field = 2662, .item = kPersonalNumberBoxes, .count = 12},
 };
+// Our page of template 2510 prints five lines of 参考事項.
+constexpr UnplacedFields kUnplaced[] = {{{6}, "2230-2234"}};
 
 constexpr TemplateChoice kTemplates[] = {{{6}, 2510}, {{4, 5}, 2508}, {kAlways, 2504}};
 
@@ -122,6 +123,7 @@ constexpr TodokedeFormInfo kInfo = {
     .print = {.titleId = 618,
               .taxpayerFields = kShortTaxpayerFields,
               .fields = kFields,
+              .unplaced = kUnplaced,
               .templates = kTemplates,
               .variants = kVariants,
               .numbers = kNumbers,
