@@ -33,15 +33,10 @@ protected:
         const auto provider = MakeCom<FakeProvider>();
         // The add-in's font fit is left out: the page takes no size below the smallest from it.
         const auto controller = MakeCom<FakeController>();
-        const TemplateChoice* choice = nullptr;
-        for (const TemplateChoice& row : form_.print.templates) {
-            if (!choice && row.when.Holds(edition, corporation)) choice = &row;
-        }
-        provider->templateId = choice ? choice->id : 0;
-        for (const ElementVariant& row : form_.print.variants) {
-            if (!provider->variants.contains(row.element) && row.when.Holds(edition, corporation))
-                provider->variants[row.element] = row.variant;
-        }
+        // As the handler answers the engine.
+        provider->templateId = TemplateOf(form_, edition, corporation);
+        for (const ElementVariant& row : form_.print.variants)
+            provider->variants[row.element] = VariantOf(form_, row.element, edition, corporation);
         provider->values = values;
         const std::string definition = Format("Todokede%s.rfd", form_.number);
         if (placement) {

@@ -47,20 +47,13 @@ class Pages : public testing::TestWithParam<const TodokedeForm*> {
 protected:
     std::set<int> Editions() const { return EditionsOnAnyOffer(form_); }
 
-    // The fields that the template of the edition places, as the add-in's tables choose the template.
+    // The fields that our page places in the edition, in the template and with the variants that the
+    // handler asks for.
     std::set<int> Placed(int edition, bool corporation) const {
-        const TemplateChoice* choice = nullptr;
-        for (const TemplateChoice& row : form_.print.templates) {
-            if (!choice && row.when.Holds(edition, corporation)) choice = &row;
-        }
-        std::map<int, int> variants;
-        for (const ElementVariant& row : form_.print.variants) {
-            if (!variants.contains(row.element) && row.when.Holds(edition, corporation))
-                variants[row.element] = row.variant;
-        }
-        const layout::Placement placement =
-            layout::Place(sheet_, {.templateId = choice ? choice->id : 0,
-                                   .variantOf = [&](int element) { return variants[element]; }});
+        const layout::Placement placement = layout::Place(
+            sheet_, {.templateId = TemplateOf(form_, edition, corporation), .variantOf = [&](int element) {
+                         return VariantOf(form_, element, edition, corporation);
+                     }});
         std::set<int> placed;
         for (const layout::PlacedCell& cell : placement.cells) {
             for (const layout::PlacedField& field : cell.fields) placed.insert(field.id);

@@ -112,6 +112,20 @@ std::map<int, int> CheckedFieldItems(const TodokedeFormInfo& form, int edition, 
     return items;
 }
 
+int TemplateOf(const TodokedeFormInfo& form, int edition, bool corporation) {
+    const auto row = std::ranges::find_if(form.print.templates, [&](const TemplateChoice& choice) {
+        return choice.when.Holds(edition, corporation);
+    });
+    return row != form.print.templates.end() ? row->id : 0;
+}
+
+int VariantOf(const TodokedeFormInfo& form, int element, int edition, bool corporation) {
+    const auto row = std::ranges::find_if(form.print.variants, [&](const ElementVariant& variant) {
+        return variant.element == element && variant.when.Holds(edition, corporation);
+    });
+    return row != form.print.variants.end() ? row->variant : 0;
+}
+
 PageLine PageLineOf(const TodokedeFormInfo& form, int edition, bool corporation, int item) {
     PageLine found;
     ForEachMappedField(form, edition, corporation, [&](const PrintRun& run, int line, int, int mapped) {

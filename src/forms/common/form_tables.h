@@ -40,6 +40,10 @@ std::map<int, int> FieldItems(const TodokedeFormInfo& form, int edition, bool co
 // Those of them that our own page of the edition places, which is what the check before a print looks at.
 std::map<int, int> CheckedFieldItems(const TodokedeFormInfo& form, int edition, bool corporation);
 
+// The template of the edition, 0 for a form without a choice; and what stands for an element, 0 for itself.
+int TemplateOf(const TodokedeFormInfo& form, int edition, bool corporation);
+int VariantOf(const TodokedeFormInfo& form, int element, int edition, bool corporation);
+
 // Where the page of the edition prints an item: the heading of its run of fields, and its line in that run
 // counted from 1. The heading is 0 when the run has none or the edition does not print the item.
 struct PageLine {

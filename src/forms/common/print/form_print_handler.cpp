@@ -23,16 +23,10 @@ bool CTodokedeNPrintHandler::GetPrintFieldText(int fieldId, char* buffer) {
 }
 
 int CTodokedeNPrintHandler::GetElementVariant(int elementId, int) {
-    for (const auto& [element, when, variant] : form_.print.variants) {
-        if (element == elementId && when.Holds(Edition())) return variant;
-    }
-    return 0;
+    return VariantOf(form_, elementId, Edition(), corporation_);
 }
 
-int CTodokedeNPrintHandler::SelectPrintLayout(int) {
-    const TemplateChoice* choice = FirstThatHolds(form_.print.templates, Edition());
-    return choice ? choice->id : 0;
-}
+int CTodokedeNPrintHandler::SelectPrintLayout(int) { return TemplateOf(form_, Edition(), corporation_); }
 
 bool CTodokedeNPrintHandler::AdjustFontSizes(int itemId, ItemAttributes& attributes) {
     return FitFontSize(form_.print.fontFit, itemId, attributes);
