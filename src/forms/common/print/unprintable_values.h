@@ -19,9 +19,9 @@ struct UnprintableValue {
 // fewer integer digits (cutting it to the box's decimals shows it), a value of another kind than the
 // item's, a text longer than a cell of its kind takes, and a value that the store does not give to a page.
 // The Book is the window's; nothing is written.
-// An application's own bundle may place more of what the map answers. Such a value is printed as it is
-// stored and is not looked at: the add-in cannot read what another page places, and a stop for it would,
-// on every page that we know, be for a value that is not printed, in an edition whose screen has no cell
-// for it.
+// An application's own bundle may place more of what the map answers. Such a value is not looked at: the
+// add-in cannot read what another page places, and a stop for it would, on our own pages, be for a value that
+// is not printed. The page gets it as the store gives it to a Book opened for printing, and a store that
+// keeps back what it would not take has the engine stop that print at the field.
 std::vector<UnprintableValue> UnprintableValues(const TodokedeFormInfo& form, IZeimuBookBase& book,
                                                 int edition, bool corporation);
