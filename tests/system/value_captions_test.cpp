@@ -1,6 +1,7 @@
 // The captions that name the value cells in a message hold to the bodies as the host lays them out: in
-// every edition each cell that shows a value has one, the user reads it beside the cell, and no two value
-// captions of an edition read alike.
+// every edition each cell that shows a value has one, the user reads it beside the cell and no other that
+// names cells stands nearer at its left, its part is the nearest at its right, and no two value captions of
+// an edition read alike.
 #include <gmock/gmock.h>
 
 #include <map>
