@@ -52,6 +52,14 @@ std::wstring HostDataPath(std::wstring_view name) {
     return path.substr(0, path.rfind(L'\\')).append(L"\\data\\").append(name);
 }
 
+std::optional<std::string> ReadModuleData(HMODULE module, std::string name) {
+    CharUpperA(name.data());
+    const HRSRC resource = FindResourceA(module, name.c_str(), RT_RCDATA);
+    if (!resource) return std::nullopt;
+    return std::string(static_cast<const char*>(LockResource(LoadResource(module, resource))),
+                       SizeofResource(module, resource));
+}
+
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     const auto file =
         OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,

@@ -5,11 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include <windows.h>
+
 // The path of a file or folder in the data folder beside the executable, such as L"print".
 std::wstring HostDataPath(std::wstring_view name);
 
 // Nothing when the file cannot be read; GetLastError then says why.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
+
+// An RCDATA resource of a module, by its name in any case, as the add-in keeps its bodies' layouts; nothing
+// when the module has none of that name.
+std::optional<std::string> ReadModuleData(HMODULE module, std::string name);
 
 // Writes a new file, flushes it and puts it in the old one's place: whatever happens, the path holds
 // the old bytes or the new ones. When it fails, problem says in the user's words which file stood in

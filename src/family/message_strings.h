@@ -20,7 +20,7 @@ enum : int {
     LineBreakMark = 369,
     CharacterMark = 370,  // takes its code, such as U+0000
     NamedCell = 371,      // takes the caption that names the cell on screen
-    NamedCellPart = 372,  // the same, with the part of the cells of that caption, when two are named
+    NamedCellPart = 372,  // the same, with the part of the cells of that caption, when it covers several
     CellPlace = 373,      // a part by its place among the cells of its caption
 };
 }  // namespace MessageString

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "base/handles.h"
+#include "host/common/host_files.h"
+#include "host/services/store/store_format.h"
 #include "suite/company_services.h"
 #include "tests/services/company_test_base.h"
 
@@ -133,6 +135,18 @@ TEST_F(CompanyTest, BaseInformationRefusesACharacterThatAPageCannotPrintAndSaysW
 TEST_F(CompanyTest, ADamagedCompanyFileIsNotTakenForTheSample) {
     WriteBytes(folder_ / "company.dat", "");
     EXPECT_THAT(company_->Open(ToWide(folder_.Path())), HasSubstr("company.dat"));
+}
+
+// Written so by another program or by hand: the field is named as the base information screen names it,
+// with its code and line for support, and the file is kept as it is.
+TEST_F(CompanyTest, ACompanyFileWithACharacterOutsideTheCodePageNamesTheFieldByItsLabel) {
+    const std::string bytes =
+        services::SerializeStore({{1001, ToUtf8("見本")}, {1003, "\xF0\xA0\xAE\xB7"}});  // 𠮷
+    WriteBytes(folder_ / "company.dat", bytes);
+    EXPECT_THAT(company_->Open(ToWide(folder_.Path())),
+                AllOf(HasSubstr("データファイルの「名称（屋号）」（項目 1003、3 行目）に、"),
+                      HasSubstr("（U+20BB7）"), HasSubstr("company.dat")));
+    EXPECT_EQ(ReadBytes(folder_ / "company.dat"), bytes);
 }
 
 // No other program has it, so the user is told what is wrong with the file instead.

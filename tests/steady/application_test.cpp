@@ -79,7 +79,7 @@ TEST(ComputedItems, AreNotToldToBeTypedAgainBeforeAPrint) {
     constexpr char kTypeAgain[] = "欄を入力し直してから";
     constexpr char kCannotType[] = "ここでは入力できません";
     static constexpr char kRatio[] = "欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：-50.5";
-    static constexpr char kYear[] = "欄「提出日」：-29";
+    static constexpr char kYear[] = "欄「提出日」の年：-29";
     const struct {
         ItemState state;
         bool typable;

@@ -286,7 +286,7 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
         // A ratio and a year, which print without their signs.
         {"10_3",
          {{8434, -50.5}, {8400, -29.0}},
-         {"欄「提出日」：-29", "欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：-50.5"},
+         {"欄「提出日」の年：-29", "欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：-50.5"},
          "001"},
         // More integer digits than the boxes hold.
         {"10_3",
@@ -294,15 +294,15 @@ TEST(Paper, AStoredValueThatWouldNotPrintAsItIsStopsThePrintAndThePreviewNamingI
          {"欄「③のうち、①の者が直接又は間接に保有する割合(②／③×100)」：12345.6",
           "欄「基準期間に相当する期間の課税売上高」：123456789012345"},
          "035"},
-        {"1", {{4030, -5.0}}, {"欄「適用開始課税期間」：-5"}, "031"},
+        {"1", {{4030, -5.0}}, {"欄「適用開始課税期間」の1番目：-5"}, "031"},
         // Texts where numbers and a choice belong, which print blank.
         {"1",
          {{4000, "abc"}, {4050, "千円"}, {4057, "abc"}},
-         {"欄「提出日」：abc", "欄「左記期間の総売上高」：千円", "欄「届出区分」：abc"},
+         {"欄「提出日」の年：abc", "欄「左記期間の総売上高」：千円", "欄「届出区分」：abc"},
          "001"},
         // Too long for the cell, and for the box of a postal code at 6 pt.
         {"1", {{4021, longName}}, {"欄「名称（屋号）」：" + longName.substr(0, 40) + "…"}, "022"},
-        {"1", {{4006, "1234567890123"}}, {"欄「納税地」：1234567890123"}, "007"},
+        {"1", {{4006, "1234567890123"}}, {"欄「納税地」の2番目：1234567890123"}, "007"},
     };
     for (const auto& [form, stored, named, focus] : kCases) {
         SCOPED_TRACE(named.front());

@@ -150,7 +150,7 @@ TEST(PrintStop, NamesAnItemWithoutACellByTheLineOfThePageThatPrintsIt) {
     ASSERT_THAT(stops, SizeIs(1));
     const std::string& stop = stops.front();
     const auto typeAgain = stop.find(kTypeAgain), cannotType = stop.find(kCannotType);
-    const auto third = stop.find("欄「参考事項」：三行目"),
+    const auto third = stop.find("欄「参考事項」の3番目：三行目"),
                fourth = stop.find("用紙の「参考事項」4行目：四行目"),
                fifth = stop.find("用紙の「参考事項」5行目：五行目");
     ASSERT_NE(cannotType, std::string::npos) << stop;
@@ -201,7 +201,7 @@ TEST(PrintStop, ThatNamesMoreThanTheMessageHoldsSaysHowManyMoreOfEachKindThereAr
 }
 
 // A cell is named by the caption that the user reads beside it in the edition, with the heading above it
-// where the caption alone would not tell it from another, and with its part where two of its cells are named.
+// where the caption alone would not tell it from another, and with its part where the caption covers several.
 TEST(PrintStop, NamesACellByTheCaptionThatTheEditionShowsBesideIt) {
     const struct {
         const char* form;
@@ -211,8 +211,8 @@ TEST(PrintStop, NamesACellByTheCaptionThatTheEditionShowsBesideIt) {
     } kCases[] = {
         {"10_3",
          {{8428, "卸売\tX"}, {8429, "東京\tX"}, {8435, "大阪\tX"}},
-         {"欄「事業内容」：卸売［タブ］X", "欄「イ 納税地等」：東京［タブ］X",
-          "欄「ロ 納税地等」：大阪［タブ］X"},
+         {"欄「事業内容」：卸売［タブ］X", "欄「イ 納税地等」の1番目：東京［タブ］X",
+          "欄「ロ 納税地等」の1番目：大阪［タブ］X"},
          "029"},
         {"10_3",
          {{8421, "1\t"}, {8423, "3\t"}},
@@ -243,7 +243,7 @@ TEST(PrintStop, NamesAStoredTextWithEveryCharacterThatCannotBePrinted) {
     const auto stops = Stops(Stored(company, "1", {{4026, "\0AB"s}, {4027, "AB\0CD"s}, {4028, "A\nB\tC"s}})
                                  .Play("answer yes\nopen 1\nprint page.pdf"));
     ASSERT_THAT(stops, SizeIs(1));
-    EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所」：［U+0000］AB\n"));
+    EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所」の2番目：［U+0000］AB\n"));
     EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所 電話番号」の1番目：AB［U+0000］CD\n"));
     EXPECT_THAT(stops.front(), HasSubstr("欄「代表者住所 電話番号」の2番目：A［改行］B［タブ］C"));
 }

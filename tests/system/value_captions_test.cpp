@@ -1,14 +1,17 @@
 // The captions that name the value cells in a message hold to the bodies as the host lays them out: in
-// every edition each cell that shows a value has one, the user reads it beside the cell, and no two value
-// captions of an edition read alike.
+// every edition each cell that shows a value has one, the user reads it beside the cell and no other that
+// names cells stands nearer at its left, its part is the nearest at its right, and no two value captions of
+// an edition read alike.
 #include <gmock/gmock.h>
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/handles.h"
 #include "forms/common/form_tables.h"
 #include "forms/form_list.h"
+#include "host/common/host_files.h"
 #include "host/layout/parser.h"
 #include "host/layout/placement.h"
 #include "tests/system/editions.h"
@@ -16,14 +19,6 @@
 #include "util/text/format.h"
 
 namespace {
-
-std::optional<std::string> ReadResource(HMODULE module, std::string name) {
-    CharUpperA(name.data());
-    const HRSRC resource = FindResourceA(module, name.c_str(), RT_RCDATA);
-    if (!resource) return std::nullopt;
-    return std::string(static_cast<const char*>(LockResource(LoadResource(module, resource))),
-                       SizeofResource(module, resource));
-}
 
 bool SameRows(const layout::Rect& a, const layout::Rect& b) { return a.top < b.bottom && a.bottom > b.top; }
 bool SameColumn(const layout::Rect& a, const layout::Rect& b) {
@@ -38,11 +33,13 @@ protected:
     // The bodies of the form, as the host reads them from the module.
     std::vector<layout::Sheet> Bodies() const {
         std::vector<layout::Sheet> bodies;
+        const layout::Loader load = [&](const std::string& name) {
+            return ReadModuleData(module_.get(), name);
+        };
         for (int ordinal = 1;; ++ordinal) {
             const std::string name = BodyName(form_, ordinal);
-            if (!ReadResource(module_.get(), name)) return bodies;
-            bodies.push_back(layout::Parse(
-                name, [&](const std::string& file) { return ReadResource(module_.get(), file); }));
+            if (!load(name)) return bodies;
+            bodies.push_back(layout::Parse(name, load));
         }
     }
 
@@ -103,6 +100,23 @@ TEST_P(ValueCaptions, NameEveryValueCellByACaptionThatTheEditionShowsBesideIt) {
                                other.second.right <= cell.left && SameColumn(other.second, at->second);
                     });
                 };
+                // The captions that name the value cells of this sheet in the edition.
+                std::set<std::string> naming;
+                for (const auto& [cell, rect] : placed) {
+                    const auto row = items.contains(cell) ? ValueCaptionOf(form_, cell, stands).row : nullptr;
+                    if (row && placed.contains(row->caption)) naming.insert(row->caption);
+                }
+                // Of those at the cell's left on its rows, the nearest; empty for none.
+                const auto nearestAtLeft = [&](const layout::Rect& cell) {
+                    std::string nearest;
+                    for (const std::string& caption : naming) {
+                        const layout::Rect& at = placed.at(caption);
+                        if (SameRows(at, cell) && at.right <= cell.left &&
+                            (nearest.empty() || at.right > placed.at(nearest).right))
+                            nearest = caption;
+                    }
+                    return nearest;
+                };
                 for (const auto& [cell, rect] : placed) {
                     if (!items.contains(cell)) continue;
                     const auto [row, place] = ValueCaptionOf(form_, cell, stands);
@@ -112,21 +126,46 @@ TEST_P(ValueCaptions, NameEveryValueCellByACaptionThatTheEditionShowsBesideIt) {
                     }
                     EXPECT_TRUE(beside(row->caption, rect))
                         << "cell " << cell << ", caption " << row->caption;
+                    // A caption heads the cells at its right up to the next one that names cells, so that a
+                    // cell named by another caption of its row is found out.
+                    const std::string nearest = nearestAtLeft(rect);
+                    EXPECT_TRUE(nearest.empty() || nearest == row->caption)
+                        << "cell " << cell << ", caption " << row->caption << ", nearest at its left "
+                        << nearest;
                     if (*row->heading) {
                         EXPECT_TRUE(beside(row->heading, rect) ||
                                     (placed.contains(row->heading) && placed.contains(row->caption) &&
                                      OneAboveTheOther(placed.at(row->heading), placed.at(row->caption))))
                             << "cell " << cell << ", heading " << row->heading;
                     }
+                    // Its part is the nearest of the row's parts at its right, as 年 follows the year.
                     const auto parts = CellNames(row->parts);
                     if (!parts.empty()) {
                         EXPECT_LT(place, parts.size()) << "cell " << cell;
-                        if (place < parts.size()) {
-                            EXPECT_TRUE(placed.contains(parts[place]) &&
-                                        SameRows(placed.at(parts[place]), rect) &&
-                                        placed.at(parts[place]).left >= rect.right)
-                                << "cell " << cell << ", part " << parts[place];
+                        std::string nearestPart;
+                        for (const std::string& part : parts) {
+                            const auto at = placed.find(part);
+                            if (at != placed.end() && SameRows(at->second, rect) &&
+                                at->second.left >= rect.right &&
+                                (nearestPart.empty() || at->second.left < placed.at(nearestPart).left))
+                                nearestPart = part;
                         }
+                        EXPECT_TRUE(place < parts.size() && nearestPart == parts[place])
+                            << "cell " << cell << ", nearest part at its right " << nearestPart;
+                    }
+                    // A cell without a part is told by its place among the row's cells, which follow as the
+                    // user reads them: each below the one before, or at its right and not below it, as the
+                    // months of a quarter follow its period.
+                    const auto cells = CellNames(row->cells);
+                    const auto before =
+                        std::find_if(std::make_reverse_iterator(cells.begin() + place), cells.rend(),
+                                     [&](const std::string& other) { return placed.contains(other); });
+                    if (before != cells.rend()) {
+                        const layout::Rect& earlier = placed.at(*before);
+                        EXPECT_TRUE(earlier.bottom <= rect.top ||
+                                    (earlier.right <= rect.left && earlier.top <= rect.bottom))
+                            << "cell " << cell << " stands before cell " << *before
+                            << ", which the row lists first";
                     }
                     const std::string name =
                         (*row->heading ? texts.at(row->heading) + " " : "") + texts.at(row->caption);

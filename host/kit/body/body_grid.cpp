@@ -3,32 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/common/host_files.h"
 #include "host/layout/parser.h"
 #include "host/layout/tokens.h"
 
 namespace kit {
-namespace {
-
-std::optional<std::string> ReadResource(HMODULE module, std::string name) {
-    CharUpperA(name.data());
-    const HRSRC resource = FindResourceA(module, name.c_str(), RT_RCDATA);
-    if (!resource) return std::nullopt;
-    return std::string(static_cast<const char*>(LockResource(LoadResource(module, resource))),
-                       SizeofResource(module, resource));
-}
-
-}  // namespace
 
 BodyGrid::BodyGrid(const ControlTemplate& control, HWND window)
     : sheet_(layout::Parse(control.name,
-                           [&](const std::string& name) { return ReadResource(control.module, name); })),
+                           [&](const std::string& name) { return ReadModuleData(control.module, name); })),
       places_(sheet_.cells.size()) {
     for (const layout::NamedCell& definition : sheet_.cells) {
         byName_[definition.name] = Count();
         cells_.push_back(MakeCom<BodyCell>(definition, window));
     }
     const std::string file = control.properties.empty() ? "" : control.properties.front();
-    const auto text = file.empty() ? std::string() : ReadResource(control.module, file);
+    const auto text = file.empty() ? std::string() : ReadModuleData(control.module, file);
     if (!text) throw layout::Error(file, 1, "the file cannot be read");
     ReadTabOrder(file, *text);
 }

@@ -41,7 +41,10 @@ Values SampleValues() {
 }  // namespace
 
 BaseInfo::BaseInfo(std::wstring path)
-    : path_(std::move(path)), values_(LoadValues(path_).value_or(SampleValues())) {}
+    : path_(std::move(path)), values_(LoadValues(path_, [](int code) {
+                                          const BaseInfoField* field = FindField(code);
+                                          return field ? field->label : std::string();
+                                      }).value_or(SampleValues())) {}
 
 bool BaseInfo::IsCorporation() const { return Text(kIsIndividual) != "1"; }
 

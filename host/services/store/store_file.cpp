@@ -22,16 +22,18 @@ namespace {
 // The file is as it was written, by another program or by hand, and is no less sound for what this one
 // cannot read.
 [[noreturn]] void FailOnText(const std::wstring& path, std::string_view bytes, int item,
-                             std::string_view utf8) {
+                             const std::string& name, std::string_view utf8) {
     const std::size_t start = bytes.find("\n" + std::to_string(item) + " ");
-    const std::string line =
-        start == bytes.npos
-            ? " "
-            : Format("（%d 行目）",
-                     static_cast<int>(std::count(bytes.begin(), bytes.begin() + start, '\n') + 2));
-    Fail(Format("データファイルの項目 %d%sに、%sがあるため開けません。"
+    const int line = start == bytes.npos
+                         ? 0
+                         : static_cast<int>(std::count(bytes.begin(), bytes.begin() + start, '\n') + 2);
+    const std::string what = name.empty()
+                                 ? Format("項目 %d%s", item, line ? Format("（%d 行目）", line).c_str() : " ")
+                                 : Format("「%s」（項目 %d%s）", name.c_str(), item,
+                                          line ? Format("、%d 行目", line).c_str() : "");
+    Fail(Format("データファイルの%sに、%sがあるため開けません。"
                 "ファイルは壊れていないため、変更せずに残してあります。",
-                item, line.c_str(), Unconvertible(utf8).c_str()),
+                what.c_str(), Unconvertible(utf8).c_str()),
          path);
 }
 
@@ -43,7 +45,7 @@ std::optional<std::string> LoadBytes(const std::wstring& path) {
     return bytes;
 }
 
-std::optional<Values> LoadValues(const std::wstring& path) {
+std::optional<Values> LoadValues(const std::wstring& path, const ItemName& name) {
     const auto bytes = LoadBytes(path);
     if (!bytes) return std::nullopt;
     auto values = ParseStore(*bytes);
@@ -51,7 +53,7 @@ std::optional<Values> LoadValues(const std::wstring& path) {
     for (auto& [item, value] : *values) {
         if (const auto* utf8 = std::get_if<std::string>(&value)) {
             const auto text = FromUtf8(*utf8);
-            if (!text) FailOnText(path, *bytes, item, *utf8);
+            if (!text) FailOnText(path, *bytes, item, name ? name(item) : std::string(), *utf8);
             value = *text;
         }
     }

@@ -196,7 +196,9 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
         std::string name;
         const ValueCaption* caption = nullptr;
         std::size_t place = 0;
-        std::string line;  // what follows the name
+        std::size_t shownPlace = 0;  // among the cells of the caption that the edition shows
+        bool several = false;        // the caption covers other cells that the edition shows
+        std::string line;            // what follows the name
         bool toType = false;
     };
     std::vector<Named> lines;
@@ -211,6 +213,12 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
                 form_, *cell, [&](const std::string& name) { return !captionText(name).empty(); });
             named.caption = caption;
             named.place = place;
+            if (caption) {
+                const auto covered = CellNames(caption->cells);
+                named.shownPlace = static_cast<std::size_t>(std::count_if(
+                    covered.begin(), covered.begin() + static_cast<std::ptrdiff_t>(place), shows));
+                named.several = std::ranges::count_if(covered, shows) > 1;
+            }
             // Every cell of the tables has a caption; the cell's name only keeps the item from going unnamed.
             named.name = caption
                              ? ShortCaption((*caption->heading ? captionText(caption->heading) + " " : "") +
@@ -231,15 +239,16 @@ bool CShohiZeiTodokedeN::PassesValueCheck() {
     for (const Named& line : lines) {
         std::string name = line.name;
         if (line.caption) {
-            // Two cells of one caption are told apart by their parts, such as 年 and 月.
-            const bool shared = std::ranges::count_if(lines, [&](const Named& other) {
-                                    return other.caption && other.name == line.name;
-                                }) > 1;
+            // A cell of a caption that covers several is named with its part, such as 年 or 月, whether or
+            // not another of them is named: the caption alone leaves the user to search them all.
+            const bool shared = line.several || std::ranges::count_if(lines, [&](const Named& other) {
+                                                    return other.caption && other.name == line.name;
+                                                }) > 1;
             const auto parts = CellNames(line.caption->parts);
             const std::string part =
                 line.place < parts.size()
                     ? captionText(parts[line.place])
-                    : Substitute(ModuleText(MessageString::CellPlace), {std::to_string(line.place + 1)});
+                    : Substitute(ModuleText(MessageString::CellPlace), {std::to_string(line.shownPlace + 1)});
             name = shared ? Substitute(ModuleText(MessageString::NamedCellPart), {line.name, part})
                           : Substitute(ModuleText(MessageString::NamedCell), {line.name});
         }
