@@ -3,6 +3,7 @@
 #include "host/engine/windows/preview_control.h"
 #include "suite/commands.h"
 #include "tests/support/fake_add_in.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -78,6 +79,24 @@ TEST_F(Preview, KeysRaiseEventsWhileTheWindowLasts) {
     EXPECT_FALSE(control->HandleKey(VK_NEXT, false));
     EXPECT_THAT(events, testing::ElementsAre(Event::PreviewPagePrevious, Event::PreviewPageNext,
                                              Event::PreviewZoomPrevious, Event::PreviewZoomNext));
+}
+
+// Shift+Tab from the page number brings the focus here, where the keys scroll, turn the page and zoom: the
+// page area shows that it has it, and that it has lost it again, as the focus moves and nothing else.
+TEST_F(Preview, ShowsWhetherItHasTheFocus) {
+    ASSERT_TRUE(Start({.allPages = 1}));
+    ShowWindow(parent.get(), SW_SHOWNOACTIVATE);
+    const auto painted = [&] {
+        UpdateWindow(window);
+        RECT client{};
+        GetClientRect(window, &client);
+        return PixelsOf(WindowDC(window), client);
+    };
+    const std::vector<DWORD> unfocused = painted();
+    SetFocus(window);
+    EXPECT_TRUE(painted() != unfocused) << "with the focus";
+    SetFocus(parent.get());
+    EXPECT_TRUE(painted() == unfocused) << "without it again";
 }
 
 TEST(PreviewSheet, LiesWhereThePrintDoes) {

@@ -165,10 +165,14 @@ int InkWidthOf(const std::string& text, HFONT font) {
     return Pixels(dc.get(), rect).InkWidth();
 }
 
-// Each label is measured as it is drawn: the ink inside its key is as wide as the label drawn whole.
+// Each label is measured as it is drawn: the ink inside its key, off the key's raised edges, is as wide as
+// the label drawn whole. On a frame too narrow for the labels, each key still reads its name whole.
 TEST_F(FrameParts, EveryLabelOfTheFunctionBarReadsWholeOnANarrowFrame) {
     frame->OpenForm("1");
-    for (const int width : kNarrowFrames) {
+    std::vector<std::pair<int, bool>> frames;  // and whether the labels fit
+    for (const int width : kNarrowFrames) frames.emplace_back(width, true);
+    for (const int width : {500, 400}) frames.emplace_back(width, false);
+    for (const auto& [width, labelsFit] : frames) {
         SCOPED_TRACE(width);
         Resize(width, 700);
         const HWND bar = FunctionBar();
@@ -180,7 +184,8 @@ TEST_F(FrameParts, EveryLabelOfTheFunctionBarReadsWholeOnANarrowFrame) {
         const int count = SendMessageA(bar, TB_BUTTONCOUNT, 0, 0);
         ASSERT_EQ(count, 12);
         for (int index = 0; index < count; ++index) {
-            const std::string text = ButtonText(bar, index);
+            const std::string label = ButtonText(bar, index);
+            const std::string text = labelsFit ? label : label.substr(0, label.find(' '));
             RECT key{};
             SendMessageA(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&key));
             EXPECT_LE(key.right, client.right) << text;

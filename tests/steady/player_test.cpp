@@ -160,18 +160,23 @@ TEST(Player, PaintsTheOtherWindowsBesideOneThatAlwaysAsksToBePaintedAgain) {
 }
 
 constexpr UINT kTakeOnlyPostedMessage = WM_APP + 1;
+// Far beyond the patience that the test gives the player, and far below the time that the suite gives the
+// test: a player that waits for ever is seen to fail, not to hang.
+constexpr DWORD kMostHolding = 20 * 1000;
 
-// Takes only what is posted until told to stop, as the loop of a call to another apartment does: the keys
-// that wait for a window of the thread stay in the queue.
+// Takes only what is posted until told to stop, or for as long as it holds out, as the loop of a call to
+// another apartment does: the keys that wait for a window of the thread stay in the queue.
 LRESULT CALLBACK HoldingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != kTakeOnlyPostedMessage) return DefWindowProcA(window, message, wParam, lParam);
     const auto* stop = reinterpret_cast<const bool*>(wParam);
-    while (!*stop) {
+    const ULONGLONG until = GetTickCount64() + kMostHolding;
+    for (ULONGLONG now = GetTickCount64(); !*stop && now < until; now = GetTickCount64()) {
         MSG taken;
         if (PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
             DispatchMessageW(&taken);
         } else {
-            WaitMessage();
+            MsgWaitForMultipleObjects(0, nullptr, /*fWaitAll=*/FALSE, static_cast<DWORD>(until - now),
+                                      QS_POSTMESSAGE | QS_TIMER);
         }
     }
     return 0;

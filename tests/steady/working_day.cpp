@@ -74,15 +74,22 @@ public:
 
     void Play(const std::vector<std::string>& lines) {
         constexpr std::string_view kPrintAtOpen = "print-at-open ";
+        constexpr std::string_view kAtOpen = "at-open ";
         for (const std::string& line : lines) {
-            if (!line.starts_with(kPrintAtOpen)) {
+            if (line.starts_with(kPrintAtOpen)) {
+                actions_.push_back([this, form = line.substr(kPrintAtOpen.size())] {
+                    if (const HWND window = frame_.OpenForm(form))
+                        SendMessageA(window, WM_COMMAND, Command::Print, 0);
+                });
+            } else if (line.starts_with(kAtOpen)) {
+                const std::string rest = line.substr(kAtOpen.size());
+                const std::size_t blank = rest.find(' ');
+                actions_.push_back([this, form = rest.substr(0, blank), step = Step(rest.substr(blank + 1))] {
+                    if (frame_.OpenForm(form)) step();
+                });
+            } else {
                 actions_.push_back(Step(line));
-                continue;
             }
-            actions_.push_back([this, form = line.substr(kPrintAtOpen.size())] {
-                if (const HWND window = frame_.OpenForm(form))
-                    SendMessageA(window, WM_COMMAND, Command::Print, 0);
-            });
         }
         frame_.RunMessageLoop();
     }

@@ -24,7 +24,7 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset);
 // Plays the steps of a replay in the sample corporation with the fault in place from the start, and answers
 // every question Yes. What the message boxes said. Besides the replay's steps, "print-at-open FORM" opens the
 // form and gives it the print command in the same go, before it has dealt with what it posted to itself, as
-// an application may.
+// an application may; "at-open FORM STEP" plays the step so.
 std::vector<std::string> MessagesOfSteps(const Fault& fault, const std::vector<std::string>& steps);
 // The same, and what the host reported.
 struct PlayedSteps {

@@ -22,8 +22,9 @@ public:
     ToolBarControl* ShowLabels(std::string_view labels);
 
 private:
-    // Between a label and its button's edges, beyond the control's own padding.
-    static constexpr int kTextMargin = 2;
+    // What a key needs beyond its text and the control's own padding to draw the text whole inside its raised
+    // edges: with less, a key as narrow as its name loses the name's last character.
+    static constexpr int kTextMargin = 4;
 
     void FitButtons();
 

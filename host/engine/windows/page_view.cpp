@@ -16,6 +16,7 @@ constexpr int kLineStep = 32;    // pixels
 constexpr int kLinesPerNotch = 3;
 constexpr int kSmallestZoom = 10;
 constexpr int kLargestZoom = 400;
+constexpr int kFocusWidth = 2;  // pixels
 
 double PixelsPerMm(int percent) { return USER_DEFAULT_SCREEN_DPI / kMmPerInch * percent / 100; }
 
@@ -90,6 +91,9 @@ std::optional<LRESULT> PageView::Handle(UINT message, WPARAM wParam) {
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
         case WM_LBUTTONDOWN: SetFocus(window_); return 0;
+        // The keys that scroll, turn the page and zoom come here only while it has the focus.
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS: InvalidateRect(window_, /*lpRect=*/nullptr, /*bErase=*/FALSE); return 0;
         case WM_MOUSEWHEEL:
             ScrollTo(SB_VERT, GetScrollPos(window_, SB_VERT) -
                                   GET_WHEEL_DELTA_WPARAM(wParam) * kLinesPerNotch * kLineStep / WHEEL_DELTA);
@@ -108,9 +112,13 @@ void PageView::Paint() {
     const SIZE client = ClientSize(window_);
     const UniqueDC buffer(CreateCompatibleDC(screen));
     const UniqueBitmap bitmap(CreateCompatibleBitmap(screen, client.cx, client.cy));
-    if (!buffer || !bitmap) return Draw(screen, client);
+    if (!buffer || !bitmap) {
+        Draw(screen, client);
+        return DrawFocus(screen, client);
+    }
     const auto selection = SelectScoped(buffer.get(), bitmap.get());
     Draw(buffer.get(), client);
+    DrawFocus(buffer.get(), client);
     BitBlt(screen, 0, 0, client.cx, client.cy, buffer.get(), 0, 0, SRCCOPY);
 }
 
@@ -127,6 +135,17 @@ void PageView::Draw(HDC dc, SIZE client) {
     const POINT corner{start(SB_HORZ, client.cx, whole.cx), start(SB_VERT, client.cy, whole.cy)};
     if (!image_) image_.emplace(*page_, scale);
     image_->Draw(dc, corner);
+}
+
+// A frame in the colour of a selection, over the page where it reaches the edge; a dotted focus rectangle
+// would hardly show on the grey.
+void PageView::DrawFocus(HDC dc, SIZE client) {
+    if (GetFocus() != window_) return;
+    RECT ring{0, 0, client.cx, client.cy};
+    for (int line = 0; line < kFocusWidth; ++line) {
+        FrameRect(dc, &ring, GetSysColorBrush(COLOR_HIGHLIGHT));
+        InflateRect(&ring, -1, -1);
+    }
 }
 
 void PageView::FitScrollBars() {

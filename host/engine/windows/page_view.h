@@ -1,4 +1,4 @@
-// A window that shows a page on a grey surround, at a zoom, with scroll bars.
+// A window that shows a page on a grey surround, at a zoom, with scroll bars, framed while it has the focus.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,7 @@ private:
     std::optional<LRESULT> Handle(UINT message, WPARAM wParam);
     void Paint();
     void Draw(HDC dc, SIZE client);
+    void DrawFocus(HDC dc, SIZE client);
     void FitScrollBars();
     void Scroll(int bar, int request);
     void ScrollTo(int bar, int position);

@@ -10,7 +10,23 @@ namespace {
 
 DWORD TextPlacement(DWORD resourceStyle) { return LOWORD(resourceStyle) & ~BS_TYPEMASK; }
 
+// The focus rectangle stands one pixel outside the text on either side.
+constexpr int kFocusRoom = 2;
+
 }  // namespace
+
+// The system draws the mark as wide as a menu's check mark and the text half a digit after it.
+int MarkAndTextWidth(HWND button) {
+    if (!button) return 0;
+    const WindowDC dc(button);
+    const auto selected = SelectScoped(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    const std::wstring text = WindowText(button);
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+    INT digit = 0;
+    GetCharWidth32W(dc, L'0', L'0', &digit);
+    return GetSystemMetrics(SM_CXMENUCHECK) + digit / 2 + Width(extent) + kFocusRoom;
+}
 
 PushButton::Shape PushButton::ShapeFor(DWORD resourceStyle) const {
     const bool isDefault = (resourceStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON;

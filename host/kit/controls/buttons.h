@@ -1,6 +1,8 @@
 // Push buttons, check boxes and radio buttons. Each raises Event::Click.
 #pragma once
 
+#include <algorithm>
+
 #include "host/kit/controls/standard_control.h"
 
 namespace kit {
@@ -23,6 +25,9 @@ private:
     HBITMAP disabled_ = nullptr;
 };
 
+// How wide a check box or a radio button must be to show its mark and its whole text in its font.
+int MarkAndTextWidth(HWND button);
+
 template <class Interface>
 class CheckableButton : public ColoredControl<Interface> {
 public:
@@ -30,6 +35,13 @@ public:
     HRESULT __stdcall Check() override { return Mark(BST_CHECKED); }
     HRESULT __stdcall Uncheck() override { return Mark(BST_UNCHECKED); }
     std::string Read() const override { return IsChecked() ? "1" : "0"; }
+    // The mark keeps its size at every zoom while the text and the layout's units shrink, so at a small zoom
+    // the layout's width leaves too little for the text: the button is then as wide as its text needs.
+    void Place(const RECT& rect) override {
+        RECT wide = rect;
+        wide.right = std::max(wide.right, wide.left + MarkAndTextWidth(this->Window()));
+        StandardControl::Place(wide);
+    }
 
 protected:
     bool IsChecked() const { return this->Send(BM_GETCHECK) == BST_CHECKED; }
