@@ -19,6 +19,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr char kList[] = "digests.sha256";
@@ -274,6 +275,8 @@ TEST_F(InstalledCopy, FilesThatTheListDoesNotHoldStopNothingAndAreToldNothing) {
     EXPECT_EQ(run.Items()[8428], "卸売");
     EXPECT_THAT(run.Texts("message"), testing::IsEmpty());
     EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(company_.TryPlay("open 0").Texts("message"),
+                ElementsAre(testing::HasSubstr("この番号の届出書はありません")));
 }
 
 class NameOutsideTheDataFolder : public InstalledCopy, public testing::WithParamInterface<const char*> {};
