@@ -32,6 +32,12 @@ Fault FailingStore(auto operation) {
     return Failing(kDataStoreClass, kFormOneStore, operation);
 }
 
+Fault Both(Fault one, Fault other) {
+    return [=] {
+        return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(one(), other());
+    };
+}
+
 // Form 1's title is in the message.
 constexpr char kNotSaved[] = "「消費税課税事業者選択届出書」に入力した内容は保存されていません";
 constexpr char kNotOpened[] = "届出書のデータを開けないため、届出書を開けません";
@@ -80,6 +86,9 @@ const Case kCases[] = {
     {"NoConnector", NoClass(kUIConnectorClass), Start, "preview print"},
     {"ColorTable", Failing(kUIConnectorClass, &INPColorTable::GetColor), Start},
     {"NoCommonResources", NoLibrary("KvCommonRes.dll"), Start, "", ""},
+    // The form's caption and its title come from the library, and the form still names itself.
+    {"NoCommonResourcesNorStore", Both(NoLibrary("KvCommonRes.dll"), NoClass(kDataStoreClass)), Start, "open",
+     kNotOpened},
     {"NoThemes", NoLibrary("UxTheme.dll"), Start},
 
     {"NoKit", NoClass(kKitWindowFormClass), Start, "open", "作成に失敗"},
