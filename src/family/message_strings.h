@@ -18,11 +18,13 @@ enum : int {
     PageLine = 367,                 // names an item without a cell: takes the heading and the line
     TabMark = 368,                  // these three stand for a character that a named value cannot show
     LineBreakMark = 369,
-    CharacterMark = 370,      // takes its code, such as U+0000
-    NamedCell = 371,          // takes the caption that names the cell on screen
-    NamedCellPart = 372,      // the same, with the part of the cells of that caption, when two are named
-    CellPlace = 373,          // a part by its place among the cells of its caption
-    FormDataNotOpened = 374,  // these three tell why a form does not open
+    CharacterMark = 370,  // takes its code, such as U+0000
+    NamedCell = 371,      // takes the caption that names the cell on screen
+    NamedCellPart = 372,  // the same, with the part of the cells of that caption, when two are named
+    CellPlace = 373,      // a part by its place among the cells of its caption
+
+    // Why a form does not open.
+    FormDataNotOpened = 374,
     FormBookNotMade = 375,
     FormNotLaidOut = 376,
 };
