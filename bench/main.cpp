@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
     if (!company || !company->Open(L"company").empty()) return EXIT_FAILURE;
 
     app::Frame frame(*company);
-    const MessageBoxWatcher watcher([](const std::string&) { return IDYES; });
+    const MessageBoxWatcher watcher([](const std::string&, const std::string&) { return IDYES; });
     const auto bench = MakeCom<Bench>(frame, *company, argc > 1 && std::string_view(argv[1]) == "--ratios");
     const MonitorRegistration registration(*bench);
     frame.RunMessageLoop();

@@ -1,7 +1,7 @@
 # Writes the digest of each data file that the build installs, as the host checks them when it starts:
 # cmake -Dfolder=DATA -Dfiles=NAME|NAME... -Dlist=FILE -P data_digests.cmake
 # The names are the build's. A file that an earlier build left in the folder is removed, as an install
-# leaves none behind; the host would open no company beside it.
+# leaves none behind.
 string(REPLACE "|" ";" files "${files}")
 file(GLOB_RECURSE left RELATIVE ${folder} ${folder}/*)
 list(REMOVE_ITEM left ${files} ${list})
@@ -9,7 +9,7 @@ foreach(file IN LISTS left)
     file(REMOVE ${folder}/${file})
 endforeach()
 list(SORT files)
-set(text "# The SHA-256 of each installed data file. No company opens while one differs or a file is not here.\n")
+set(text "# The SHA-256 of each installed data file. No company opens while one differs or is missing.\n")
 set(lines "")
 foreach(file IN LISTS files)
     file(SHA256 ${folder}/${file} digest)

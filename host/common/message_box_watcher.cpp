@@ -9,7 +9,7 @@ MessageBoxWatcher* watcher = nullptr;
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(std::function<int(const std::string&)> listener)
+MessageBoxWatcher::MessageBoxWatcher(Listener listener)
     : listener_(std::move(listener)),
       windowHook_(SetWindowsHookExW(WH_CBT, OnWindowEvent, /*hmod=*/nullptr, GetCurrentThreadId())) {
     watcher = this;
@@ -40,9 +40,11 @@ LRESULT CALLBACK MessageBoxWatcher::AfterMessage(int code, WPARAM wParam, LPARAM
 void MessageBoxWatcher::Answer(HWND dialog) const {
     constexpr int kTextControl = 0xFFFF;
     char text[2048];
+    char title[512];
     if (!GetDlgItem(dialog, kTextControl)) return;
     GetDlgItemTextA(dialog, kTextControl, text, sizeof text);
-    const int answer = listener_(text);
+    GetWindowTextA(dialog, title, sizeof title);
+    const int answer = listener_(text, title);
     if (answer == kLeaveOpen) return;
     const HWND button = GetDlgItem(dialog, answer);
     const bool offered = button && (GetWindowLongA(button, GWL_STYLE) & WS_VISIBLE);

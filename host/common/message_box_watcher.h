@@ -11,8 +11,11 @@ public:
     // An answer that presses no button, and leaves the box to the keys.
     static constexpr int kLeaveOpen = 0;
 
-    // The listener gets the text and answers the button to press; a box without that button is confirmed.
-    explicit MessageBoxWatcher(std::function<int(const std::string& text)> listener);
+    using Listener = std::function<int(const std::string& text, const std::string& title)>;
+
+    // The listener gets the text and the title and answers the button to press; a box without that button
+    // is confirmed.
+    explicit MessageBoxWatcher(Listener listener);
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
     ~MessageBoxWatcher();
@@ -22,7 +25,7 @@ private:
     static LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam);
     void Answer(HWND dialog) const;
 
-    std::function<int(const std::string&)> listener_;
+    Listener listener_;
     UniqueOf<HHOOK, UnhookWindowsHookEx> windowHook_;
     UniqueOf<HHOOK, UnhookWindowsHookEx> messageHook_;
 };

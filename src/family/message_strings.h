@@ -22,5 +22,10 @@ enum : int {
     NamedCell = 371,      // takes the caption that names the cell on screen
     NamedCellPart = 372,  // the same, with the part of the cells of that caption, when it covers several
     CellPlace = 373,      // a part by its place among the cells of its caption
+
+    // Why a form does not open.
+    FormDataNotOpened = 374,
+    FormBookNotMade = 375,
+    FormNotLaidOut = 376,
 };
 }  // namespace MessageString

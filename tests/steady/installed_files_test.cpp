@@ -1,18 +1,25 @@
 // The files that the host installs beside itself, damaged as a disk or a cut copy damages them, left by
-// an older install, or listed in another hand. A damaged file still reads as a valid one: a page would print
-// one field twice and lose another, a form its last items, the template its last formats. A file that the
-// list does not hold is read unchecked, and a form of its own may take another form's values.
+// an older install or the system, or listed in another hand. A damaged file still reads as a valid one: a
+// page would print one field twice and lose another, a form its last items, the template its last formats.
+// A form that the list does not hold is never read, since it could take another form's values.
 #include <gmock/gmock.h>
 
+#include <windows.h>
+// bcrypt.h needs the types that windows.h declares.
+#include <bcrypt.h>
+
+#include <array>
 #include <cctype>
 #include <set>
 
 #include "base/handles.h"
 #include "host/common/host_files.h"
 #include "tests/support/replay_run.h"
+#include "util/text/format.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr char kList[] = "digests.sha256";
@@ -75,6 +82,34 @@ protected:
     const std::string host_ = installed_ / "KvHost.exe";
     const TestCompany company_{host_};
 };
+
+// In lower-case hexadecimal, as the build writes it.
+std::string Sha256(std::string_view bytes) {
+    BCRYPT_ALG_HANDLE algorithm = nullptr;
+    BCRYPT_HASH_HANDLE hash = nullptr;
+    std::array<unsigned char, 32> digest{};
+    EXPECT_TRUE(
+        BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) &&
+        BCRYPT_SUCCESS(BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0)) &&
+        BCRYPT_SUCCESS(BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
+                                      bytes.size(), 0)) &&
+        BCRYPT_SUCCESS(BCryptFinishHash(hash, digest.data(), digest.size(), 0)));
+    if (hash) BCryptDestroyHash(hash);
+    if (algorithm) BCryptCloseAlgorithmProvider(algorithm, 0);
+    std::string text;
+    for (const unsigned char byte : digest) text += Format("%02x", byte);
+    return text;
+}
+
+// Its last line holds the digest of the files' lines again, as a tool that rewrites the list would seal it.
+void Reseal(std::string& list) {
+    std::string lines;
+    for (std::size_t line = 0; line < list.size(); line = list.find('\n', line) + 1) {
+        const std::string text = list.substr(line, list.find('\n', line) - line);
+        if (!text.starts_with('#') && !text.starts_with("end ")) lines += text + '\n';
+    }
+    list.replace(list.rfind("end "), list.npos, "end " + Sha256(lines) + '\n');
+}
 
 // Up to the start of the line in the middle, as a copy that stopped there leaves it.
 void CutAtALine(std::string& bytes) { bytes.resize(bytes.rfind('\n', bytes.size() / 2) + 1); }
@@ -155,8 +190,8 @@ void AddAnOldForm(const std::string& data) {
 
 class InstalledList : public InstalledCopy, public testing::WithParamInterface<ListCase> {};
 
-// Each file under the data folder is on the list, each file that the host needs is, and a list that is
-// not as the build wrote it is named itself, not the sound file on its line.
+// Each file on the list is there as the build installed it, and a list that is not as the build wrote it is
+// named itself, not the sound file on its line. A list names files of the data folder, and at least one.
 TEST_P(InstalledList, ThatDoesNotHoldTheFilesKeepsTheCompanyClosedAndNamesTheFileAtFault) {
     GetParam().change(Data(""));
     EXPECT_THAT(NamedFiles(OpenTheForm()), ElementsAreArray(GetParam().named));
@@ -165,13 +200,6 @@ TEST_P(InstalledList, ThatDoesNotHoldTheFilesKeepsTheCompanyClosedAndNamesTheFil
 INSTANTIATE_TEST_SUITE_P(
     Host, InstalledList,
     testing::Values(
-        ListCase{"AFormLeftByAnOlderInstall", AddAnOldForm, {"forms\\0.items", kList}},
-        ListCase{"AFileInAFolderOfItsOwn",
-                 [](const std::string& data) {
-                     ASSERT_TRUE(CreateDirectoryA((data + "old").c_str(), nullptr));
-                     WriteBytes(data + "old\\notes.txt", "1\n");
-                 },
-                 {"old\\notes.txt", kList}},
         ListCase{"ALineAddedForAFormOfAnOlderInstall",
                  [](const std::string& data) {
                      AddAnOldForm(data);
@@ -214,8 +242,61 @@ INSTANTIATE_TEST_SUITE_P(
             "TheListCut",
             [](const std::string& data) { ChangeList(data, [](std::string& list) { CutAtALine(list); }); },
             {kList}},
-        ListCase{"NoList", [](const std::string& data) { DeleteFileA((data + kList).c_str()); }, {kList}}),
+        ListCase{"NoList", [](const std::string& data) { DeleteFileA((data + kList).c_str()); }, {kList}},
+        ListCase{"NoFileAtAll",
+                 [](const std::string& data) {
+                     ChangeList(data, [](std::string& list) {
+                         list.erase(list.find('\n') + 1);
+                         list += "end " + Sha256("") + '\n';
+                     });
+                 },
+                 {kList}},
+        // As the system reads a name that a tool wrote in its code page: 届.txt.
+        ListCase{"ANameThatIsNotUtf8",
+                 [](const std::string& data) {
+                     ChangeList(data, [](std::string& list) {
+                         list.insert(list.find('\n') + 1, Sha256("") + "  \x93\xCD.txt\n");
+                         Reseal(list);
+                     });
+                 },
+                 {"届.txt", kList}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// What the system or an older install leaves in the folder is not read, and so is no fault.
+TEST_F(InstalledCopy, FilesThatTheListDoesNotHoldStopNothingAndAreToldNothing) {
+    WriteBytes(Data("print\\desktop.ini"),
+               "[.ShellClassInfo]\r\nIconResource=C:\\Windows\\System32\\shell32.dll,4\r\n");
+    WriteBytes(Data("forms\\Thumbs.db"), std::string("\xD0\xCF\x11\xE0", 4));
+    AddAnOldForm(Data(""));
+    ASSERT_TRUE(CreateDirectoryA(Data("old").c_str(), nullptr));
+    WriteBytes(Data("old\\notes.txt"), "1\n");
+
+    const Reports run = company_.Play("open 10_3\n items");
+    EXPECT_EQ(run.Items()[8428], "卸売");
+    EXPECT_THAT(run.Texts("message"), testing::IsEmpty());
+    EXPECT_EQ(run.errors, "");
+    EXPECT_THAT(company_.TryPlay("open 0").Texts("message"),
+                ElementsAre(testing::HasSubstr("この番号の届出書はありません")));
+}
+
+class NameOutsideTheDataFolder : public InstalledCopy, public testing::WithParamInterface<const char*> {};
+
+// Even with its own digest and the list sealed anew, the host reads no file outside the data folder, and
+// blames the list, not a file that it would then ask to be installed again.
+TEST_P(NameOutsideTheDataFolder, IsTheListsFaultOnItsLine) {
+    ChangeList(Data(""), [](std::string& list) {
+        list.insert(list.find('\n') + 1,
+                    Sha256(ReadBytes(InstalledFolder() + "\\KvHost.exe")) + "  " + GetParam() + '\n');
+        Reseal(list);
+    });
+    const Reports run = OpenTheForm();
+    EXPECT_THAT(NamedFiles(run), ElementsAreArray(std::set<std::string>{kList}));
+    EXPECT_THAT(FromUtf8(run.errors).value_or(""), testing::HasSubstr("2 行目のファイル"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, NameOutsideTheDataFolder,
+                         testing::Values("../KvHost.exe", "forms/../../KvHost.exe", "/KvHost.exe",
+                                         "C:/KvHost.exe", "C:KvHost.exe", "//server/share/KvHost.exe"));
 
 // The digest of each file, and the one after end.
 void UpperCaseDigests(std::string& list) {
@@ -257,7 +338,20 @@ INSTANTIATE_TEST_SUITE_P(Host, ListInAnotherHand,
                                                           list.insert(end, 1, '\r');
                                                       }
                                                   }},
-                                         HandCase{"UpperCaseDigests", UpperCaseDigests}),
+                                         HandCase{"UpperCaseDigests", UpperCaseDigests},
+                                         // As an editor of the system saves it.
+                                         HandCase{"AByteOrderMarkAndABlankLineAfterEnd",
+                                                  [](std::string& list) {
+                                                      list.insert(0, "\xEF\xBB\xBF");
+                                                      list += "\n";
+                                                  }},
+                                         HandCase{"NamesInAnotherCase",
+                                                  [](std::string& list) {
+                                                      const std::string form = "forms/10_3.items";
+                                                      list.replace(list.find(form), form.size(),
+                                                                   "Forms/10_3.ITEMS");
+                                                      Reseal(list);
+                                                  }}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

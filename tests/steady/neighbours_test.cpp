@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "host/common/company.h"
+#include "suite/add_in.h"
 #include "suite/common_services.h"
 #include "suite/company_services.h"
 #include "suite/data_store.h"
@@ -31,13 +32,22 @@ Fault FailingStore(auto operation) {
     return Failing(kDataStoreClass, kFormOneStore, operation);
 }
 
+Fault Both(Fault one, Fault other) {
+    return [=] {
+        return std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(one(), other());
+    };
+}
+
 // Form 1's title is in the message.
 constexpr char kNotSaved[] = "「消費税課税事業者選択届出書」に入力した内容は保存されていません";
+constexpr char kNotOpened[] = "届出書のデータを開けないため、届出書を開けません";
 
 const Case kCases[] = {
-    {"NoStore", NoClass(kDataStoreClass), Start, "open"},
+    // The add-in's own class, of which a form makes its Book.
+    {"NoBook", NoClass(kTodokedeAddInClass), Start, "open", "部品を作成できない"},
+    {"NoStore", NoClass(kDataStoreClass), Start, "open", kNotOpened},
     {"NoStoreToPrintFrom", NoClass(kDataStoreClass), AfterOpen, "preview print"},
-    {"StoreOpen", FailingStore(&ITodokedeDataStore::Open), Start, "open", ""},
+    {"StoreOpen", FailingStore(&ITodokedeDataStore::Open), Start, "open", kNotOpened},
     {"StoreOpenToPrint", FailingStore(&ITodokedeDataStore::Open), AfterOpen, "preview print"},
     {"StoreRead", FailingStore(&ITodokedeDataStore::GetValue), Start, "edit print", "読み取れなかった"},
     {"StoreItemInfo", FailingStore(&ITodokedeDataStore::GetItemInfo), AfterOpen, "print save",
@@ -47,7 +57,7 @@ const Case kCases[] = {
     {"StoreChanges", FailingStore(&ITodokedeDataStore::GetChangedItems), Start},
     {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save", kNotSaved},
 
-    {"NoTaxData", NoClass(kTaxDataServiceClass), Start, "open"},
+    {"NoTaxData", NoClass(kTaxDataServiceClass), Start, "open", kNotOpened},
     {"NoTaxDataLater", NoClass(kTaxDataServiceClass), AfterOpen, "preview print save", kNotSaved},
     {"DataSet", Failing(kTaxDataServiceClass, &ITaxDataService::OpenDataSet), Start, "save", kNotSaved},
     {"WriteRight", Failing(kTaxDataServiceClass, &ITaxDataService::CanWrite), Start, "save", kNotSaved},
@@ -63,6 +73,10 @@ const Case kCases[] = {
      "印刷した記録"},
     // A host without a usage log keeps none; one that refuses a record is told.
     {"NoUsageLog", NoClass(kUsageLogClass), Start, "log"},
+    // A log that refused the last record is not told of again until it takes one: this day's print record
+    // is taken.
+    {"ScreenRecord", Failing(kUsageLogClass, &IUsageLog::LogScreen), Start, "log",
+     "利用記録を書き込めません"},
     {"UsageLog", Failing(kUsageLogClass, &IUsageLog::LogPrint), Start, "log", "利用記録を書き込めません"},
 
     {"NoCommonServices", NoClass(kCommonServicesClass), Start, "import"},
@@ -72,6 +86,9 @@ const Case kCases[] = {
     {"NoConnector", NoClass(kUIConnectorClass), Start, "preview print"},
     {"ColorTable", Failing(kUIConnectorClass, &INPColorTable::GetColor), Start},
     {"NoCommonResources", NoLibrary("KvCommonRes.dll"), Start, "", ""},
+    // The form's caption and its title come from the library, and the form still names itself.
+    {"NoCommonResourcesNorStore", Both(NoLibrary("KvCommonRes.dll"), NoClass(kDataStoreClass)), Start, "open",
+     kNotOpened},
     {"NoThemes", NoLibrary("UxTheme.dll"), Start},
 
     {"NoKit", NoClass(kKitWindowFormClass), Start, "open", "作成に失敗"},
@@ -79,7 +96,8 @@ const Case kCases[] = {
     {"NoKitEventArguments", NoClass(kKitEventArgsClass), Start},
     {"KitChild", Failing(kKitWindowFormClass, &INPKitWindowForm::CreateChildWindow), Start, "open",
      "生成に失敗"},
-    {"KitInnerWindows", Failing(kKitWindowFormClass, &INPKitWindowForm::CreateInnerWindows), Start, "open"},
+    {"KitInnerWindows", Failing(kKitWindowFormClass, &INPKitWindowForm::CreateInnerWindows), Start, "open",
+     "画面を作成できない"},
     {"KitControl", Failing(kKitWindowFormClass, &INPKitWindowForm::GetControl), Start, "print",
      "プレビューに表示できる"},
     {"KitControls", Failing(kKitWindowFormClass, &INPKitWindowForm::GetControls), Start},
@@ -118,6 +136,16 @@ TEST_P(Neighbour, Fails) {
         EXPECT_THAT(day.messages, testing::Contains(testing::HasSubstr(row.told)));
     } else {
         EXPECT_THAT(day.messages, testing::IsEmpty());
+    }
+    for (std::size_t box = 0; box < day.messages.size(); ++box) {
+        if (!day.messages[box].empty()) {
+            EXPECT_NE(day.titles[box], "") << day.messages[box];
+        }
+    }
+    // A form that does not open says why, and leaves no record of a screen that the user never saw.
+    if (day.lost.starts_with("open")) {
+        EXPECT_THAT(day.messages, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(day.screenRecords, 0);
     }
     EXPECT_TRUE(day.unloadable);
 }

@@ -163,8 +163,14 @@ DayResult WorkThroughDay(const Fault& fault, Onset onset) {
         company->Open(ToWide(folder / "data"));
         expect("save", !edited || HasValue(*company, kMonthItem));
     }
-    result.messages = boxes.texts;
-    std::erase_if(result.messages, IsRoutine);
+    for (std::size_t box = 0; box < boxes.texts.size(); ++box) {
+        if (IsRoutine(boxes.texts[box])) continue;
+        result.messages.push_back(boxes.texts[box]);
+        result.titles.push_back(boxes.titles[box]);
+    }
+    result.screenRecords =
+        std::ranges::count_if(monitor->reports.Texts("usage"),
+                              [](const std::string& usage) { return usage.starts_with("screen"); });
     result.unloadable =
         FindExport<HRESULT __stdcall()>(GetModuleHandleA("KvVelnir.dll"), "DllCanUnloadNow")() == S_OK;
     return result;

@@ -16,6 +16,9 @@ struct DayResult {
     std::string lost;
     // Without the questions and the notice that every such day brings.
     std::vector<std::string> messages;
+    // Of the same boxes.
+    std::vector<std::string> titles;
+    int screenRecords = 0;
     bool unloadable = false;
 };
 

@@ -9,12 +9,15 @@
 class MessageBoxes {
 public:
     std::vector<std::string> texts;
+    // Of the same boxes.
+    std::vector<std::string> titles;
     // A box without this button is confirmed.
     int answer = IDNO;
 
 private:
-    MessageBoxWatcher watcher_{[this](const std::string& text) {
+    MessageBoxWatcher watcher_{[this](const std::string& text, const std::string& title) {
         texts.push_back(text);
+        titles.push_back(title);
         return answer;
     }};
 };

@@ -371,15 +371,14 @@ void Frame::ReleaseLater(IAbstractNPKitWindow* window) {
 
 HWND Frame::OpenForm(const std::string& number) {
     const auto form = std::ranges::find(forms_, number, &FormEntry::number);
-    if (form == forms_.end()) {
-        ShowStatus("この番号の届出書はありません: " + number);
+    // A form that does not open is told in a box, as the add-in tells of its own reasons.
+    const auto fail = [this](const std::string& reason) {
+        DisplayMessageBox(window_, kHostTitle, reason.c_str(), MB_OK, MB_ICONWARNING);
         return nullptr;
-    }
+    };
+    if (form == forms_.end()) return fail("この番号の届出書はありません: " + number);
     const auto addIn = CreateComObject<INPFAddIn>(kTodokedeAddInClass);
-    if (!addIn) {
-        ShowStatus("届出書のアドイン (KvVelnir.dll) が登録されていません。");
-        return nullptr;
-    }
+    if (!addIn) return fail("届出書のアドイン (KvVelnir.dll) が登録されていません。");
     formList_->Select(form - forms_.begin());
     ShowStatus(kSavedOnClose);
     const std::string name = "OpenTodokede" + number;

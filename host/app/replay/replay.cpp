@@ -34,7 +34,7 @@ public:
           stage_{frame, company, player_} {}
 
     bool Run() {
-        const MessageBoxWatcher watcher([this](const std::string& text) {
+        const MessageBoxWatcher watcher([this](const std::string& text, const std::string&) {
             WriteReport({"message", text});
             return stage_.answer;
         });

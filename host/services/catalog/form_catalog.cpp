@@ -71,9 +71,9 @@ IID ReadInterface(DataLine& line) {
     return iid;
 }
 
-FormDefinition ReadForm(const std::wstring& fileName) {
+FormDefinition ReadForm(const std::wstring& fileName, std::wstring_view extension) {
     FormDefinition form;
-    form.entry.number = ToAnsi(fileName.substr(0, fileName.rfind(L'.')));
+    form.entry.number = ToAnsi(fileName.substr(0, fileName.size() - extension.size()));
     for (DataLine& line : ReadDataLines(L"forms\\" + fileName)) {
         if (line.Take("label")) {
             form.entry.label = line.Rest();
@@ -100,13 +100,10 @@ std::pair<int, int> OrderOf(const FormDefinition& form) {
 
 // Only those on the list of installed files: one that an older install left could take another form's values.
 std::vector<FormDefinition> ReadForms() {
-    constexpr std::wstring_view folder = L"forms\\", extension = L".items";
+    constexpr std::wstring_view folder = L"forms", extension = L".items";
     std::vector<FormDefinition> forms;
-    for (const std::wstring& name : InstalledFiles(HostDataPath(L""))) {
-        if (name.starts_with(folder) && name.ends_with(extension) &&
-            name.find(L'\\', folder.size()) == name.npos)
-            forms.push_back(ReadForm(name.substr(folder.size())));
-    }
+    for (const std::wstring& name : InstalledFiles(HostDataPath(L""), folder, extension))
+        forms.push_back(ReadForm(name, extension));
     if (forms.empty()) throw Failure("様式の定義ファイルがありません。\n" + ToAnsi(HostDataPath(folder)));
     std::ranges::sort(forms, {}, OrderOf);
     return forms;

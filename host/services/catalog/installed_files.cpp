@@ -20,6 +20,8 @@ namespace services {
 namespace {
 
 constexpr wchar_t kDigestList[] = L"digests.sha256";
+// As an editor of the system may begin a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kDigestLength = 64;  // hexadecimal digits
 constexpr std::string_view kGap = "  ";
 // Begins the list's last line, which holds the digest of the files' lines.
@@ -66,11 +68,19 @@ struct ListedFile {
     std::string digest;
 };
 
-// Names that differ in case name the same file.
-struct SameFile {
+// Names that differ only in case name the same file, as the system takes them. Every comparison of names
+// goes through this one.
+int CompareFileNames(std::wstring_view one, std::wstring_view other) {
+    return CompareStringOrdinal(one.data(), one.size(), other.data(), other.size(), /*bIgnoreCase=*/TRUE);
+}
+
+bool SameFileName(std::wstring_view one, std::wstring_view other) {
+    return CompareFileNames(one, other) == CSTR_EQUAL;
+}
+
+struct FileNameOrder {
     bool operator()(const std::wstring& one, const std::wstring& other) const {
-        return CompareStringOrdinal(one.c_str(), one.size(), other.c_str(), other.size(),
-                                    /*bIgnoreCase=*/TRUE) == CSTR_LESS_THAN;
+        return CompareFileNames(one, other) == CSTR_LESS_THAN;
     }
 };
 
@@ -87,13 +97,6 @@ struct SameFile {
         "インストールされたファイルが壊れているか見つからないため、使えません。"
         "インストールし直してください。\n" +
         ToAnsi(path) + "\n" + reason + "\n一覧: " + ToAnsi(list));
-}
-
-[[noreturn]] void FailAsUnlisted(const std::wstring& path, const std::wstring& list) {
-    throw Failure(
-        "インストールされたファイルの一覧にないファイルがあるため、使えません。"
-        "このファイルを取り除くか、インストールし直してください。\n" +
-        ToAnsi(path) + "\n一覧: " + ToAnsi(list));
 }
 
 // The digest in lower case, or nothing when the text is not one.
@@ -118,19 +121,48 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
     return lines;
 }
 
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
+
+// A name that is not UTF-8 was written in the system's code page, and the system reads it so.
+std::wstring NameOf(std::string_view text) {
+    const bool utf8 = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), text.size(),
+                                          /*lpWideCharStr=*/nullptr, 0) > 0;
+    std::wstring name = ToWide(text, utf8 ? CP_UTF8 : CP_ACP);
+    std::ranges::replace(name, L'/', L'\\');
+    return name;
+}
+
+// Whether the name is that of a file in the data folder or below it: not an absolute path, nor one on a
+// drive or a network, nor one that climbs out of the folder.
+bool IsWithinFolder(std::wstring_view name) {
+    if (name.find(L':') != name.npos) return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find(L'\\', start), name.size());
+        const std::wstring_view part = name.substr(start, end - start);
+        // The system reads a name of dots alone as the folder itself or one above it.
+        if (part.find_first_not_of(L'.') == part.npos) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::vector<ListedFile> ReadList(const std::wstring& dataFolder, const Sha256& sha256) {
     const std::wstring list = dataFolder + kDigestList;
     const auto bytes = ReadWholeFile(list);
     if (!bytes) FailAsList(list, SystemReason(GetLastError()));
 
+    std::string_view text = *bytes;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
     std::vector<ListedFile> files;
-    std::set<std::wstring, SameFile> names;
+    std::set<std::wstring, FileNameOrder> names;
     // The lines of the files as the build wrote them, whose digest the last line holds.
     std::string written;
     std::optional<std::string> seal;
     int number = 0;
-    for (const std::string_view line : LinesOf(*bytes)) {
+    for (const std::string_view line : LinesOf(text)) {
         ++number;
+        if (seal && IsBlank(line)) continue;
         if (seal) FailAsList(list, Format("%d 行目が、最後の行 end の後にあります。", number));
         if (line.starts_with('#')) continue;
         if (line.starts_with(kEnd) && (seal = DigestOf(line.substr(kEnd.size())))) continue;
@@ -140,43 +172,34 @@ std::vector<ListedFile> ReadList(const std::wstring& dataFolder, const Sha256& s
             FailAsList(list, Format("%d 行目が「SHA-256  ファイル名」の形ではありません。", number));
         }
         written.append(*digest).append(kGap).append(name).append("\n");
-        std::wstring path = ToWide(name, CP_UTF8);
-        std::ranges::replace(path, L'/', L'\\');
+        std::wstring path = NameOf(name);
+        if (!IsWithinFolder(path))
+            FailAsList(list, Format("%d 行目のファイルは、データのフォルダーの中にありません。", number));
         if (!names.insert(path).second)
             FailAsList(list, Format("%d 行目のファイルは、前の行にもあります。", number));
         files.push_back({std::move(path), *digest});
     }
     if (!seal) FailAsList(list, "最後の行 end がありません。途中で切れています。");
+    if (files.empty()) FailAsList(list, "ファイルが一つも書かれていません。");
     if (sha256(written) != *seal)
         FailAsList(list, "行が欠けているか、書き加えられているか、書き換えられています。");
     return files;
 }
 
-// Every file below the folder, by its name there.
-void FindFiles(const std::wstring& folder, const std::wstring& within, std::vector<std::wstring>& files) {
-    WIN32_FIND_DATAW found;
-    // Without the short names, which the system would make up for each.
-    const HANDLE search =
-        FindFirstFileExW((folder + within + L'*').c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                         /*lpSearchFilter=*/nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) return;
-    const UniqueOf<HANDLE, FindClose> owner(search);
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            FindFiles(folder, within + name + L'\\', files);
-        } else {
-            files.push_back(within + name);
-        }
-    } while (FindNextFileW(search, &found));
-}
-
 }  // namespace
 
-std::vector<std::wstring> InstalledFiles(const std::wstring& dataFolder) {
+std::vector<std::wstring> InstalledFiles(const std::wstring& dataFolder, std::wstring_view folder,
+                                         std::wstring_view extension) {
     std::vector<std::wstring> names;
-    for (ListedFile& file : ReadList(dataFolder, Sha256())) names.push_back(std::move(file.name));
+    for (const ListedFile& file : ReadList(dataFolder, Sha256())) {
+        const std::wstring_view name = file.name;
+        const std::size_t start = folder.size() + 1;
+        if (name.size() > start + extension.size() && SameFileName(name.substr(0, folder.size()), folder) &&
+            name[folder.size()] == L'\\' && name.find(L'\\', start) == name.npos &&
+            SameFileName(name.substr(name.size() - extension.size()), extension)) {
+            names.emplace_back(name.substr(start));
+        }
+    }
     return names;
 }
 
@@ -189,14 +212,6 @@ void CheckInstalledFiles(const std::wstring& dataFolder) {
         const auto bytes = ReadWholeFile(path);
         if (!bytes) FailAsDamaged(path, SystemReason(GetLastError()), list);
         if (sha256(*bytes) != file.digest) FailAsDamaged(path, "一覧にある SHA-256 と合いません。", list);
-    }
-
-    std::set<std::wstring, SameFile> names{kDigestList};
-    for (const ListedFile& file : listed) names.insert(file.name);
-    std::vector<std::wstring> found;
-    FindFiles(dataFolder, L"", found);
-    for (const std::wstring& name : found) {
-        if (!names.contains(name)) FailAsUnlisted(dataFolder + name, list);
     }
 }
 

@@ -115,12 +115,6 @@ void CKorvashWindowBase::SetupKitWindow() {
     }
 }
 
-bool CKorvashWindowBase::InitializeInner() {
-    if (!NCWindowBase::InitializeInner()) return false;
-    if (ScreenCode() != 0) RecordScreenUsage(ScreenCode());
-    return true;
-}
-
 void CKorvashWindowBase::RecordScreenUsage(int formCode) {
     if (LogScreenUsage(formCode) == UsageRecord::Refused)
         ShowMessageById(MessageKind::Warning, MessageString::UsageRecordNotWritten, ModuleInstance());

@@ -33,7 +33,6 @@ protected:
     using CaptionMap = std::map<std::string, StyledCellText, std::less<>>;
 
     void SetupKitWindow() override;
-    bool InitializeInner() override;
     bool OnControlNotify(ControlEventInfo& event) override;
     bool AfterValueChanged(const ControlEventInfo& event, Variant& value, ControlEventInfo& next) override;
     ComPtr<INPCommonSettings> CreateCommonSettings() override;
@@ -52,10 +51,9 @@ protected:
     virtual void PrintPreview() {}
     // Null while the window has no open Book.
     virtual IZeimuBookBase* Book() const = 0;
-    // For the usage record, which is written before Initialize; 0 writes none.
-    virtual int ScreenCode() const = 0;
 
-    // Tells the user of a record that the log refused, as UsageRecord says.
+    // Written once the window is open, so that no record tells of a screen that never opened. Tells the user
+    // of a record that the log refused, as UsageRecord says, under the window's caption.
     void RecordScreenUsage(int formCode);
     bool CreateInnerWindows(int headerDialog, int headerWindowId, int bodyDialog, int bodyWindowId);
     bool FitWindowToLayout();

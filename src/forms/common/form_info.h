@@ -200,7 +200,7 @@ struct TodokedeFormInfo {
     IID printBookIid;
     IID storeIid;
     int itemBase;   // with an edition, also the year of filing, before its month
-    int formCode;   // for the usage record; 0 when the window writes that itself
+    int formCode;   // for the usage records; 0 for a form whose window gives it by its edition
     int captionId;  // a string of the common resource library
     SelectorInfo selector;
     BodyInfo body;

@@ -54,7 +54,8 @@ void CShohiZeiTodokedeN::OpenTodokedeN(const TodokedeFormInfo& form, INPFAddInHo
     if (*form.personalNumber.buttons) {
         host.ExecuteCommand(Bstr("Tarvik.BaseInfoAddIn\\ExecMyNumberStartGuide"), /*reserved=*/0);
     }
-    createWindow()->CreateChild(&host, name, command);
+    const auto window = createWindow();
+    if (window && window->CreateChild(&host, name, command)) window->RecordScreenUsage(window->FormCode());
 }
 
 void CShohiZeiTodokedeN::BuildCommandMap() {
@@ -89,29 +90,45 @@ bool CShohiZeiTodokedeN::BuildControlMap() {
     return true;
 }
 
+// The framework tells the user of a step of its own that fails; a form tells of its own steps.
 bool CShohiZeiTodokedeN::Initialize() {
     BuildCaptionCells();
     if (!OpenBook()) return false;
     UpdateCaption(CaptionId());
     const int header = form_.selector.item != 0 ? kSelectorHeaderDialog : kPlainHeaderDialog;
-    return CreateInnerWindows(header, kHeaderWindowId, form_.body.dialog, kBodyWindowId);
+    if (CreateInnerWindows(header, kHeaderWindowId, form_.body.dialog, kBodyWindowId)) return true;
+    TellNotOpened(LoadModuleString(ModuleInstance(), MessageString::FormNotLaidOut));
+    return false;
 }
 
 bool CShohiZeiTodokedeN::OpenBook() {
     if (Book()) return true;
     auto book = CreateTodokedeNBook(form_);
-    if (!book) return false;
+    if (!book) {
+        TellNotOpened(LoadModuleString(ModuleInstance(), MessageString::FormBookNotMade));
+        return false;
+    }
     if (book->Open(AccessMode::Edit, /*activate=*/1)) {
         SetBook(std::move(book));
         return true;
     }
     int code = 0;
     Bstr reason;
-    if (book->TakeLastError(&code, reason.Put())) {
-        const std::string caption = GetResourceObject()->LoadString(OpenErrorCaptionId());
-        ShowMessageBox(MessageKind::Error, caption.empty() ? GetCaptionText() : caption, reason.Text());
-    }
+    const std::string told = book->TakeLastError(&code, reason.Put()) ? reason.Text() : "";
+    // A store that gives no reason, or a neighbour that the Book could not reach, leaves only our own words.
+    TellNotOpened(told.empty() ? LoadModuleString(ModuleInstance(), MessageString::FormDataNotOpened) : told);
     return false;
+}
+
+// The caption may not be set yet, and without the common resource library it has no text.
+void CShohiZeiTodokedeN::TellNotOpened(const std::string& reason) {
+    std::string title = GetResourceObject()->LoadString(OpenErrorCaptionId());
+    if (title.empty()) title = GetCaptionText();
+    if (title.empty()) {
+        title = LoadModuleString(ModuleInstance(), DocumentNameId());
+        title.erase(std::min(title.find('\n'), title.size()));
+    }
+    ShowMessageBox(MessageKind::Error, title, reason);
 }
 
 void CShohiZeiTodokedeN::BuildCaptionCells() {

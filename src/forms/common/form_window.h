@@ -33,14 +33,14 @@ protected:
                        INPKitCell* cell) override;
     void AdjustItemValueInfo(int item, ItemValueInfo& info) override;
     std::optional<std::string> RefusalOf(int item, const Variant& value) override;
-    int ScreenCode() const override { return form_.formCode; }
     std::string FormTitle() override { return GetResourceObject()->LoadString(CaptionId()); }
     void Print() override;
     void PrintPreview() override;
 
     virtual std::unique_ptr<TodokedeNPrint> CreatePrintJob(HWND owner, PrintInfoManager& manager) = 0;
 
-    // For a form whose names and codes follow its edition or the date of the tax data.
+    // For a form whose names and codes follow its edition or the date of the tax data. The usage record
+    // of the screen takes it once the window is open.
     virtual int FormCode() const { return form_.formCode; }
     virtual int CaptionId() const { return form_.captionId; }
     virtual int OpenErrorCaptionId() const { return form_.captionId; }
@@ -53,6 +53,7 @@ private:
     // The window and its body (form_window.cpp).
     void BuildCommandMap();
     bool OpenBook();
+    void TellNotOpened(const std::string& reason);
     void BuildCaptionCells();
     void SetupSelector();
     void SetupBodyColors();

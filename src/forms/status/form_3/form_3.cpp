@@ -97,12 +97,6 @@ class Todokede3Print : public FormPrint<CTodokede3PrintHandler> {
 
 // The caption and the title are those of the edition that the window opens with.
 class CShohiZeiTodokede3 : public FormWindow<kInfo, Todokede3Print> {
-    bool Initialize() override {
-        const bool initialized = FormWindow::Initialize();
-        if (Book()) RecordScreenUsage(FormCode());
-        return initialized;
-    }
-
     void InitControls() override {
         FormWindow::InitControls();
         if (IsOldEdition()) return;
