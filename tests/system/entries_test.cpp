@@ -36,8 +36,8 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
     };
     std::string steps = "answer yes\n";
     for (const auto& [form, cell, item, typed, told] : kCases) {
-        steps += Format("open %s\ntype %s 12\necho %s %s %s\ntype %s %s\nfocus\nitems\nclose\n", form, cell,
-                        form, cell, typed, cell, typed);
+        steps += Format("open %s\ntype %s 12\necho %s %s %s\ntype %s %s\nfocus\nitems\necho closing\nclose\n",
+                        form, cell, form, cell, typed, cell, typed);
     }
     const Reports all = TestCompany().Play(steps);
 
@@ -49,6 +49,69 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
         EXPECT_THAT(reports.Texts("focus"), ElementsAre(cell));
         EXPECT_EQ(reports.Items()[item], "12");
     }
+}
+
+// The typed text stays in its cell to be mended, and every way of leaving it is refused again while the store
+// keeps the old value; Escape brings back the stored text.
+TEST(Entries, ARefusedEntryStaysInItsCellUntilItIsMendedOrDropped) {
+    const struct {
+        const char* way;
+        const char* steps;
+    } kCases[] = {
+        {"Tab", "key Tab"},
+        {"Tab again", "key Tab"},
+        {"a click on another cell", "click 003"},
+        {"print", "key F11"},
+        {"preview", "key F12"},
+        {"Ctrl+F4", "key Ctrl+F4"},
+        {"the menu's close", "key Alt+F\nkey C"},
+    };
+    std::string steps = "answer yes\nopen 10_3\ntype 002 12\nwindow\nenter 002 123\n";
+    for (const auto& [way, leave] : kCases)
+        steps += Format("echo %s\n%s\nwindow\nfocus\nread 002\nitems\n", way, leave);
+    steps += "echo escape\nkey Escape\nread 002\nkey Tab\nfocus\nitems\nwindow";
+    const Reports all = TestCompany().Play(steps);
+
+    const auto form = all.Texts("window");
+    ASSERT_THAT(form, testing::Not(testing::IsEmpty()));
+    for (const auto& [way, leave] : kCases) {
+        SCOPED_TRACE(way);
+        const Reports reports = all.After(way);
+        EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
+        EXPECT_THAT(reports.Texts("window"), ElementsAre(form.front()));
+        EXPECT_THAT(reports.Texts("focus"), ElementsAre("002"));
+        EXPECT_THAT(reports.Texts("control"), ElementsAre("002 enabled 123"));
+        EXPECT_EQ(reports.Items()[8401], "12");
+    }
+    const Reports escaped = all.After("escape");
+    EXPECT_THAT(escaped.Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(escaped.Texts("control"), ElementsAre("002 enabled 12"));
+    EXPECT_THAT(escaped.Texts("focus"), ElementsAre(testing::Not("002")));
+    EXPECT_EQ(escaped.Items()[8401], "12");
+}
+
+// Told as the focus leaves for another form, the refused entry waits in its cell for the user to come back.
+TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 10_3
+        type 002 12
+        enter 002 123
+        echo away
+        open 6
+        focus
+        echo back
+        open 10_3
+        focus
+        read 002
+        items
+        key Escape)");
+    EXPECT_THAT(all.After("away").Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
+    EXPECT_THAT(all.After("away").Texts("focus"), ElementsAre("001"));
+    const Reports back = all.After("back");
+    EXPECT_THAT(back.Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(back.Texts("focus"), ElementsAre("002"));
+    EXPECT_THAT(back.Texts("control"), ElementsAre("002 enabled 123"));
+    EXPECT_EQ(back.Items()[8401], "12");
 }
 
 // The store gives every item the length 1, as an application may: a text cell still takes what its kind does.
@@ -80,7 +143,7 @@ TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
     } kCases[] = {
         {"to the header", "003", 4002, "-1", kNoMinus, "click FormSelector\nfocus\nclose", "FormSelector"},
         {"from a cell's refusal", "051", 4050, "12a", "数値を入力してください",
-         "click FormSelector\nfocus\nclose", "FormSelector"},
+         "click FormSelector\nfocus\nclick 051\nkey Escape\nclose", "FormSelector"},
         {"to another form", "003", 4002, "-1", kNoMinus, "open 6\nfocus\nclose\nclose", "001"},
         {"by closing", "003", 4002, "-1", kNoMinus, "close", nullptr},
         {"by printing", "003", 4002, "-1", kNoMinus, "print page.pdf\nclose", nullptr},

@@ -433,15 +433,24 @@ std::optional<std::wstring> CellEditor::ChangedText() const {
     return text == unchanged_ ? std::nullopt : std::optional(std::move(text));
 }
 
-std::optional<std::wstring> CellEditor::TakeChangedText() {
+std::optional<std::wstring> CellEditor::FinishedText() {
     if (const HIMC context = open_ ? ImmGetContext(open_) : nullptr) {
         if (ImmGetCompositionStringW(context, GCS_COMPSTR, /*lpBuf=*/nullptr, 0) > 0)
             ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
         ImmReleaseContext(open_, context);
     }
-    auto text = ChangedText();
+    return ChangedText();
+}
+
+std::optional<std::wstring> CellEditor::TakeChangedText() {
+    auto text = FinishedText();
     if (text) unchanged_ = *text;
     return text;
+}
+
+HWND CellEditor::SelectAll() {
+    if (HasText()) SendMessageW(open_, EM_SETSEL, 0, -1);
+    return open_;
 }
 
 void CellEditor::PutCaretAt(POINT point) {

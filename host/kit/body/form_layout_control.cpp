@@ -77,9 +77,11 @@ public:
 
     std::vector<CellText> Cells() override {
         std::vector<CellText> cells;
+        const auto typed = input_->Typed();
         for (int index = 0; index < view_->Grid().Count(); ++index) {
             const BodyCell& cell = view_->Cell(index);
-            cells.push_back({cell.Name(), cell.active, ToAnsi(cell.Shown().text)});
+            const bool edited = typed && index == input_->Current();
+            cells.push_back({cell.Name(), cell.active, ToAnsi(edited ? *typed : cell.Shown().text)});
         }
         return cells;
     }
@@ -188,7 +190,7 @@ private:
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window_, &paint);
         const ScopeExit end([&, window = window_] { EndPaint(window, &paint); });
-        view_->Paint(dc, paint.rcPaint, input_->Focused());
+        view_->Paint(dc, paint.rcPaint, input_->Edited());
     }
 
     LRESULT ColorEditor(HDC dc) {

@@ -60,7 +60,46 @@ TEST_F(FormBody, RefusesBadInputOnceAndKeepsTheOldValue) {
     Pump();
     EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("数値"), HasSubstr("整数")));
     EXPECT_THAT(calls_, IsEmpty());
-    EXPECT_EQ(TextOf("002"), "1,000");
+    EXPECT_EQ(TextOf("002"), "1.5");
+}
+
+// A refused entry stays in its editor, selected, for the user to mend, and the store keeps the old value:
+// each attempt to leave it is refused again, and Escape brings back what is stored.
+TEST_F(FormBody, ARefusedEntryStaysSelectedInItsCellUntilItIsMendedOrDropped) {
+    Type("002", L"abc");
+    const HWND editor = GetFocus();
+    for (const int key : {VK_TAB, VK_RETURN}) {
+        control_->HandleKey(key, /*shift=*/false);
+        EXPECT_EQ(cells_->CurrentCell(), "002");
+        EXPECT_EQ(GetFocus(), editor);
+        EXPECT_EQ(WindowText(editor), L"abc");
+        EXPECT_EQ(SendMessageW(editor, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    }
+    EXPECT_FALSE(control_->EndEdit());
+    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("数値"), HasSubstr("数値"), HasSubstr("数値")));
+    EXPECT_TRUE(control_->HandleKey(VK_ESCAPE, /*shift=*/false));
+    EXPECT_EQ(ToAnsi(WindowText(editor)), TextOf("002"));
+    control_->HandleKey(VK_TAB, /*shift=*/false);
+    EXPECT_EQ(cells_->CurrentCell(), "001");
+    EXPECT_EQ(boxes_.texts.size(), 3);
+    EXPECT_THAT(calls_, IsEmpty());
+}
+
+// The focus that leaves a refused entry goes where it went, and the entry waits in its cell, told once.
+TEST_F(FormBody, ARefusedEntryWaitsInItsCellWhileTheFocusIsAway) {
+    Type("002", L"abc");
+    const HWND editor = GetFocus();
+    SetFocus(frame_.get());
+    Pump();
+    EXPECT_EQ(GetFocus(), frame_.get());
+    EXPECT_EQ(WindowText(editor), L"abc");
+    SetFocus(window_);
+    Pump();
+    EXPECT_EQ(GetFocus(), editor);
+    EXPECT_EQ(WindowText(editor), L"abc");
+    EXPECT_EQ(SendMessageW(editor, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    EXPECT_THAT(boxes_.texts, ElementsAre(HasSubstr("数値")));
+    EXPECT_THAT(calls_, IsEmpty());
 }
 
 TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
