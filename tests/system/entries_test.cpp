@@ -189,6 +189,25 @@ TEST(Entries, ARefusalOnPrintingOrPreviewingIsToldFirstAndStopsIt) {
     }
 }
 
+// Emptied by Delete, a list cell opens its list with nothing chosen, as an empty one does: the arrow key then
+// chooses the first entry, and not the one that was deleted.
+TEST(Entries, AListCellThatDeleteEmptiedOpensWithNothingChosen) {
+    const Reports run = TestCompany().Play(R"(open 1
+        choose 058 3
+        key Delete
+        echo emptied
+        items
+        read 058
+        key F4
+        key Down
+        key Enter
+        echo chosen
+        items)");
+    EXPECT_FALSE(run.After("emptied").Items().contains(4057));
+    EXPECT_THAT(run.After("emptied").Texts("control"), ElementsAre("058 enabled "));
+    EXPECT_EQ(run.After("chosen").Items()[4057], "1");
+}
+
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
     const Reports all = TestCompany().Play(R"(answer yes
         open 10_3

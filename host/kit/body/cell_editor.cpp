@@ -356,6 +356,10 @@ void CellEditor::MoveTo(const EditorPlace& place) {
 void CellEditor::Show(const BodyCell& cell) {
     if (!open_) return;
     if (open_ == list_) {
+        // The list would still go on from the entry that it no longer shows, as its keys and its open list
+        // start from there; filled again, it starts from nothing as a list with no value does.
+        if (cell.Selection() == BodyCell::kNoEntry && SendMessageW(list_, CB_GETCURSEL, 0, 0) != CB_ERR)
+            SendMessageW(list_, CB_RESETCONTENT, 0, 0);
         if (SendMessageW(list_, CB_GETCOUNT, 0, 0) == 0) {
             for (const IKitDriver::Entry& entry : cell.Entries())
                 SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.text).c_str()));

@@ -64,8 +64,7 @@ protected:
         if (const auto list = cells_->FindCell(name).As<INPKitComboBox>()) {
             int position = -1, code = 0;
             list->GetCurSel(&position);
-            list->GetItemData(position, &code);
-            values_[name] = Variant(code);
+            values_[name] = SUCCEEDED(list->GetItemData(position, &code)) ? Variant(code) : Variant();
         }
         calls_.push_back("store " + name + "=" + values_[name].ToText());
         return true;

@@ -113,6 +113,19 @@ TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
     EXPECT_EQ(TextOf("list"), "20");
 }
 
+// Emptied by Delete, a list cell opens its list with nothing chosen, as an empty one does: the arrow key then
+// chooses the first entry, and not the one that was deleted.
+TEST_F(FormBody, AListCellThatDeleteEmptiedOpensWithNothingChosen) {
+    ASSERT_TRUE(cells_->Pick("list", 1));
+    EXPECT_TRUE(control_->HandleKey(VK_DELETE, /*shift=*/false));
+    EXPECT_EQ(TextOf("list"), "");
+    control_->HandleKey(VK_SPACE, /*shift=*/false);
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_DOWN, 0);
+    control_->HandleKey(VK_RETURN, /*shift=*/false);
+    EXPECT_THAT(calls_, ElementsAre("store list=20", "store list=", "store list=10"));
+    EXPECT_EQ(TextOf("list"), "10");
+}
+
 // The closed list of the focused cell stands on the focused cell's ground, empty or not: a bar of the
 // system's highlight in it would look like an entry.
 TEST_F(FormBody, AFocusedListShowsNoHighlight) {
