@@ -3,9 +3,11 @@
 
 #include <set>
 
+#include "base/bstr.h"
 #include "forms/common/print/form_print_book.h"
 #include "forms/form_list.h"
 #include "host/services/catalog/form_catalog.h"
+#include "host/services/store/store_file.h"
 #include "print/handler/print_number.h"
 #include "tests/support/replay_run.h"
 #include "util/text/format.h"
@@ -206,6 +208,22 @@ TEST(Entries, AListCellThatDeleteEmptiedOpensWithNothingChosen) {
     EXPECT_FALSE(run.After("emptied").Items().contains(4057));
     EXPECT_THAT(run.After("emptied").Texts("control"), ElementsAre("058 enabled "));
     EXPECT_EQ(run.After("chosen").Items()[4057], "1");
+}
+
+// A stored text is shown whole, each character that a cell cannot show given by the mark with which a print
+// stop names it, and stays as it is stored while the cell is only passed through.
+TEST(Entries, AStoredTextIsShownWholeWithAMarkForEachCharacterThatCannotBePrinted) {
+    using namespace std::string_literals;
+    const TestCompany company;
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_14.dat"),
+                         {{6447, "見本\0商事の件"s}, {6448, "A\r\nB\tC"s}});
+    const Reports run = company.Play("open 14\ncells\nclick 048\nkey Tab\nkey Tab\nitems");
+    EXPECT_EQ(run.Cells()["048"].text, "見本［U+0000］商事の件");
+    EXPECT_EQ(run.Cells()["049"].text, "A［改行］［改行］B［タブ］C");
+    EXPECT_THAT(run.Texts("message"), testing::IsEmpty());
+    EXPECT_EQ(run.Items()[6448], "A\r\nB\tC");
+    EXPECT_EQ(run.Items()[6447], "見本\0商事の件"s);
 }
 
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
