@@ -64,6 +64,7 @@ TEST(Entries, ARefusedEntryStaysInItsCellUntilItIsMendedOrDropped) {
         {"Tab again", "key Tab"},
         {"a click on another cell", "click 003"},
         {"print", "key F11"},
+        {"the bar's print", "click-bar F11"},
         {"preview", "key F12"},
         {"Ctrl+F4", "key Ctrl+F4"},
         {"the menu's close", "key Alt+F\nkey C"},
@@ -92,7 +93,8 @@ TEST(Entries, ARefusedEntryStaysInItsCellUntilItIsMendedOrDropped) {
     EXPECT_EQ(escaped.Items()[8401], "12");
 }
 
-// Told as the focus leaves for another form, the refused entry waits in its cell for the user to come back.
+// Told as the focus leaves for another form, the refused entry waits in its cell for the user to come back,
+// and is not told again while it waits unchanged.
 TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
     const Reports all = TestCompany().Play(R"(answer yes
         open 10_3
@@ -106,6 +108,10 @@ TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
         focus
         read 002
         items
+        echo again
+        open 6
+        open 10_3
+        read 002
         key Escape)");
     EXPECT_THAT(all.After("away").Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
     EXPECT_THAT(all.After("away").Texts("focus"), ElementsAre("001"));
@@ -114,6 +120,8 @@ TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
     EXPECT_THAT(back.Texts("focus"), ElementsAre("002"));
     EXPECT_THAT(back.Texts("control"), ElementsAre("002 enabled 123"));
     EXPECT_EQ(back.Items()[8401], "12");
+    EXPECT_THAT(all.After("again").Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(all.After("again").Texts("control"), ElementsAre("002 enabled 123"));
 }
 
 // The store gives every item the length 1, as an application may: a text cell still takes what its kind does.

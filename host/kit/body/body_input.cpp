@@ -99,6 +99,9 @@ bool BodyInput::EndEdit(int next, int key) {
     return stored;
 }
 
+// A refused entry that waits unchanged has been told of, and waits for the user to come back.
+bool BodyInput::LeaveEdit() { return refused_ && editor_.ChangedText() == refused_ ? false : EndEdit(); }
+
 // A refused entry stays in the editor for the user to mend, and the store keeps the old value.
 bool BodyInput::StoreEdit(int next, int key) {
     const auto typed = editor_.FinishedText();

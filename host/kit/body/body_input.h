@@ -30,6 +30,8 @@ public:
     void ShowContextMenu(std::optional<POINT> onScreen);
     bool HandleKey(int key, bool shift);
     bool EndEdit(int next = kNoCell, int key = 0);
+    // The same as the window is left for another.
+    bool LeaveEdit();
 
     // The current cell has been loaded again, or cells have moved.
     void FollowValue();

@@ -36,6 +36,7 @@ public:
 
     bool HandleKey(int key, bool shift) override { return Held()->input_->HandleKey(key, shift); }
     bool EndEdit() override { return Held()->input_->EndEdit(); }
+    bool LeaveEdit() override { return Held()->input_->LeaveEdit(); }
 
     void Reload(const std::string& name) override {
         const int cell = view_->Find(name);

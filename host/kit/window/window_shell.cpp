@@ -265,7 +265,7 @@ void WindowShell::OnChildActivated() {
 void WindowShell::OnChildDeactivated(bool otherTakesOver) {
     if (state_ != State::Open || !std::exchange(active_, false)) return;
     navigator.Current();
-    content.EndEdit();
+    content.EndEdit(/*leaving=*/true);
     sink.Call(&Sink::OnDeactivate, otherTakesOver, /*closing=*/0);
 }
 
