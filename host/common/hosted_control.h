@@ -60,6 +60,8 @@ struct IHostedControl : IUnknown {
     virtual void Reload(const std::string& /*name*/) {}
     // Stores the edit in progress. False when the input was refused, and the old value stays.
     virtual bool EndEdit() { return true; }
+    // The same as the window is left for another, when a refusal that was told need not be told again.
+    virtual bool LeaveEdit() { return EndEdit(); }
 };
 
 // A control made of named cells.

@@ -3,9 +3,11 @@
 
 #include <set>
 
+#include "base/bstr.h"
 #include "forms/common/print/form_print_book.h"
 #include "forms/form_list.h"
 #include "host/services/catalog/form_catalog.h"
+#include "host/services/store/store_file.h"
 #include "print/handler/print_number.h"
 #include "tests/support/replay_run.h"
 #include "util/text/format.h"
@@ -36,8 +38,8 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
     };
     std::string steps = "answer yes\n";
     for (const auto& [form, cell, item, typed, told] : kCases) {
-        steps += Format("open %s\ntype %s 12\necho %s %s %s\ntype %s %s\nfocus\nitems\nclose\n", form, cell,
-                        form, cell, typed, cell, typed);
+        steps += Format("open %s\ntype %s 12\necho %s %s %s\ntype %s %s\nfocus\nitems\necho closing\nclose\n",
+                        form, cell, form, cell, typed, cell, typed);
     }
     const Reports all = TestCompany().Play(steps);
 
@@ -49,6 +51,77 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
         EXPECT_THAT(reports.Texts("focus"), ElementsAre(cell));
         EXPECT_EQ(reports.Items()[item], "12");
     }
+}
+
+// The typed text stays in its cell to be mended, and every way of leaving it is refused again while the store
+// keeps the old value; Escape brings back the stored text.
+TEST(Entries, ARefusedEntryStaysInItsCellUntilItIsMendedOrDropped) {
+    const struct {
+        const char* way;
+        const char* steps;
+    } kCases[] = {
+        {"Tab", "key Tab"},
+        {"Tab again", "key Tab"},
+        {"a click on another cell", "click 003"},
+        {"print", "key F11"},
+        {"the bar's print", "click-bar F11"},
+        {"preview", "key F12"},
+        {"Ctrl+F4", "key Ctrl+F4"},
+        {"the menu's close", "key Alt+F\nkey C"},
+    };
+    std::string steps = "answer yes\nopen 10_3\ntype 002 12\nwindow\nenter 002 123\n";
+    for (const auto& [way, leave] : kCases)
+        steps += Format("echo %s\n%s\nwindow\nfocus\nread 002\nitems\n", way, leave);
+    steps += "echo escape\nkey Escape\nread 002\nkey Tab\nfocus\nitems\nwindow";
+    const Reports all = TestCompany().Play(steps);
+
+    const auto form = all.Texts("window");
+    ASSERT_THAT(form, testing::Not(testing::IsEmpty()));
+    for (const auto& [way, leave] : kCases) {
+        SCOPED_TRACE(way);
+        const Reports reports = all.After(way);
+        EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
+        EXPECT_THAT(reports.Texts("window"), ElementsAre(form.front()));
+        EXPECT_THAT(reports.Texts("focus"), ElementsAre("002"));
+        EXPECT_THAT(reports.Texts("control"), ElementsAre("002 enabled 123"));
+        EXPECT_EQ(reports.Items()[8401], "12");
+    }
+    const Reports escaped = all.After("escape");
+    EXPECT_THAT(escaped.Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(escaped.Texts("control"), ElementsAre("002 enabled 12"));
+    EXPECT_THAT(escaped.Texts("focus"), ElementsAre(testing::Not("002")));
+    EXPECT_EQ(escaped.Items()[8401], "12");
+}
+
+// Told as the focus leaves for another form, the refused entry waits in its cell for the user to come back,
+// and is not told again while it waits unchanged.
+TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
+    const Reports all = TestCompany().Play(R"(answer yes
+        open 10_3
+        type 002 12
+        enter 002 123
+        echo away
+        open 6
+        focus
+        echo back
+        open 10_3
+        focus
+        read 002
+        items
+        echo again
+        open 6
+        open 10_3
+        read 002
+        key Escape)");
+    EXPECT_THAT(all.After("away").Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
+    EXPECT_THAT(all.After("away").Texts("focus"), ElementsAre("001"));
+    const Reports back = all.After("back");
+    EXPECT_THAT(back.Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(back.Texts("focus"), ElementsAre("002"));
+    EXPECT_THAT(back.Texts("control"), ElementsAre("002 enabled 123"));
+    EXPECT_EQ(back.Items()[8401], "12");
+    EXPECT_THAT(all.After("again").Texts("message"), testing::IsEmpty());
+    EXPECT_THAT(all.After("again").Texts("control"), ElementsAre("002 enabled 123"));
 }
 
 // The store gives every item the length 1, as an application may: a text cell still takes what its kind does.
@@ -80,7 +153,7 @@ TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
     } kCases[] = {
         {"to the header", "003", 4002, "-1", kNoMinus, "click FormSelector\nfocus\nclose", "FormSelector"},
         {"from a cell's refusal", "051", 4050, "12a", "数値を入力してください",
-         "click FormSelector\nfocus\nclose", "FormSelector"},
+         "click FormSelector\nfocus\nclick 051\nkey Escape\nclose", "FormSelector"},
         {"to another form", "003", 4002, "-1", kNoMinus, "open 6\nfocus\nclose\nclose", "001"},
         {"by closing", "003", 4002, "-1", kNoMinus, "close", nullptr},
         {"by printing", "003", 4002, "-1", kNoMinus, "print page.pdf\nclose", nullptr},
@@ -124,6 +197,41 @@ TEST(Entries, ARefusalOnPrintingOrPreviewingIsToldFirstAndStopsIt) {
         EXPECT_THAT(reports.Texts("focus"), ElementsAre("003"));
         EXPECT_EQ(reports.Items()[4002], "12");
     }
+}
+
+// Emptied by Delete, a list cell opens its list with nothing chosen, as an empty one does: the arrow key then
+// chooses the first entry, and not the one that was deleted.
+TEST(Entries, AListCellThatDeleteEmptiedOpensWithNothingChosen) {
+    const Reports run = TestCompany().Play(R"(open 1
+        choose 058 3
+        key Delete
+        echo emptied
+        items
+        read 058
+        key F4
+        key Down
+        key Enter
+        echo chosen
+        items)");
+    EXPECT_FALSE(run.After("emptied").Items().contains(4057));
+    EXPECT_THAT(run.After("emptied").Texts("control"), ElementsAre("058 enabled "));
+    EXPECT_EQ(run.After("chosen").Items()[4057], "1");
+}
+
+// A stored text is shown whole, each character that a cell cannot show given by the mark with which a print
+// stop names it, and stays as it is stored while the cell is only passed through.
+TEST(Entries, AStoredTextIsShownWholeWithAMarkForEachCharacterThatCannotBePrinted) {
+    using namespace std::string_literals;
+    const TestCompany company;
+    company.Play("echo made");
+    services::SaveValues(ToWide(company.DataFolder() + "\\form_14.dat"),
+                         {{6447, "見本\0商事の件"s}, {6448, "A\r\nB\tC"s}});
+    const Reports run = company.Play("open 14\ncells\nclick 048\nkey Tab\nkey Tab\nitems");
+    EXPECT_EQ(run.Cells()["048"].text, "見本［U+0000］商事の件");
+    EXPECT_EQ(run.Cells()["049"].text, "A［改行］［改行］B［タブ］C");
+    EXPECT_THAT(run.Texts("message"), testing::IsEmpty());
+    EXPECT_EQ(run.Items()[6448], "A\r\nB\tC");
+    EXPECT_EQ(run.Items()[6447], "見本\0商事の件"s);
 }
 
 TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {

@@ -106,8 +106,8 @@ TEST(Screen, ANumberThatCutsToZeroShowsAndPrintsAsAStoredZeroDoes) {
 TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {
     const Reports run = TestCompany().Play(
         "open 10_3\n type 001 29\n type 029 卸売\n"
-        "type 001 二九\n type 001 123\n type 029 " +
-        std::string(97, 'x') + "\n cells\n items");
+        "type 001 二九\n type 001 123\n key Escape\n type 029 " +
+        std::string(97, 'x') + "\n cells\n items\n key Escape");
     EXPECT_THAT(run.Texts("message"), SizeIs(3));
     EXPECT_EQ(run.Cells()["001"].text, "29");
     EXPECT_EQ(run.Items()[8400], "29");
@@ -167,7 +167,7 @@ TEST(Screen, AHugeStoredTextTakesTheFocusAboutAsFastAsItsFormOpensAndStaysAsItIs
 TEST(Screen, ACharacterThatAPageCannotPrintIsRefusedInTheCellAndInTheBaseInformation) {
     const TestCompany company;
     const Reports run = company.Play(
-        "open 10_3\n type 029 卸売\n type 029 卸\uE000売\n"
+        "open 10_3\n type 029 卸売\n type 029 卸\uE000売\n key Escape\n"
         "key F3\n type 1003 見本\uE000\n click 1\n click 2\n items");
     EXPECT_THAT(run.Texts("message"),
                 ElementsAre("外字（U+E000）は印刷できません。ほかの文字で入力してください。",

@@ -230,7 +230,8 @@ bool Frame::HandleCommand(int command, HWND sender) {
         return true;
     }
     switch (command) {
-        case IDM_CLOSE_FORM: SendMessageA(ActiveChild(), WM_CLOSE, 0, 0); break;
+        // As Ctrl+F4 does.
+        case IDM_CLOSE_FORM: SendMessageA(ActiveChild(), WM_SYSCOMMAND, SC_CLOSE, 0); break;
         case IDM_EXIT: Leave(); break;
         case IDM_BASE_INFO: EditBaseInfo(); break;
         case IDM_PERSONAL_NUMBER: EditPersonalNumber(); break;

@@ -33,7 +33,10 @@ std::optional<Variant> BodyInput::PendingValue() {
 }
 
 bool BodyInput::MoveTo(int cell, int key) {
-    if (!view_.Grid().IsStop(cell) || !EndEdit(cell, key) || !view_.Grid().IsStop(cell)) return false;
+    if (!view_.Grid().IsStop(cell)) return false;
+    // A refused entry is left as it is when its own cell is chosen.
+    const bool stays = cell == current_ && refused_ && editor_.ChangedText() == refused_;
+    if (!stays && (!EndEdit(cell, key) || !view_.Grid().IsStop(cell))) return false;
     Enter(cell);
     return true;
 }
@@ -67,6 +70,9 @@ void BodyInput::PlaceEditor() {
 void BodyInput::Enter(int cell) {
     if (!site_) return;
     const bool arrives = cell != Focused();
+    // A refused entry waits in its editor, selected, to be mended.
+    const bool waiting = cell == current_ && editor_.ChangedText();
+    if (!waiting) refused_.reset();
     SetCurrent(cell);
     focused_ = true;
     BodyCell& entered = view_.Cell(cell);
@@ -75,7 +81,7 @@ void BodyInput::Enter(int cell) {
         // meet the old cell's text.
         const ScopeExit restore(
             [this, before = std::exchange(handingOver_, true)] { handingOver_ = before; });
-        const HWND target = editor_.Open(entered, EditorPlaceOf(cell));
+        const HWND target = waiting ? editor_.SelectAll() : editor_.Open(entered, EditorPlaceOf(cell));
         if (GetFocus() != target) SetFocus(target);
     }
     if (site_ && arrives) site_->FocusArrived(entered.Name());
@@ -93,15 +99,28 @@ bool BodyInput::EndEdit(int next, int key) {
     return stored;
 }
 
+// A refused entry that waits unchanged has been told of, and waits for the user to come back.
+bool BodyInput::LeaveEdit() { return refused_ && editor_.ChangedText() == refused_ ? false : EndEdit(); }
+
+// A refused entry stays in the editor for the user to mend, and the store keeps the old value.
 bool BodyInput::StoreEdit(int next, int key) {
-    const auto typed = editor_.TakeChangedText();
+    const auto typed = editor_.FinishedText();
     if (!typed) return true;
-    const BodyCell& cell = view_.Cell(current_);
-    CellInput input = ReadInput(*typed, cell.Format());
-    if (input.refusal.empty()) return Store(current_, std::move(input.value), next, key);
-    editor_.Show(cell);
-    refusal_ = std::move(input.refusal);
-    return false;
+    CellInput input = ReadInput(*typed, view_.Cell(current_).Format());
+    if (!input.refusal.empty()) {
+        refused_ = typed;
+        refusal_ = std::move(input.refusal);
+        return false;
+    }
+    refused_.reset();
+    editor_.TakeChangedText();
+    return Store(current_, std::move(input.value), next, key);
+}
+
+// The focus that comes and goes refuses an entry again only once it has been changed.
+void BodyInput::StoreAsTheFocusMoves() {
+    if (refused_ && editor_.ChangedText() == refused_) return;
+    if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
 }
 
 // The cell then shows what the add-in kept, which need not be what it was given.
@@ -195,6 +214,7 @@ bool BodyInput::HandleKey(int key, bool shift) {
             return true;
         case VK_ESCAPE:
             if (!editor_.ChangedText()) return false;
+            refused_.reset();
             editor_.Show(view_.Cell(current_));
             return true;
         case VK_DELETE:
@@ -265,7 +285,7 @@ void BodyInput::FollowPlacement() {
 
 void BodyInput::OnFocusGained() {
     if (handingOver_) return;
-    if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
+    StoreAsTheFocusMoves();
     const BodyGrid& grid = view_.Grid();
     const int cell = grid.IsStop(current_) ? current_ : grid.NextStop(kNoCell, /*forward=*/true);
     if (cell != kNoCell) Enter(cell);
@@ -274,9 +294,10 @@ void BodyInput::OnFocusGained() {
 void BodyInput::OnFocusLost(HWND to) {
     if (handingOver_ || to == window_ || IsChild(window_, to)) return;
     focused_ = false;
-    if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
+    StoreAsTheFocusMoves();
     if (focused_) return;  // the add-in has brought it back
-    editor_.Close();
+    // A refused entry waits in its editor for the focus to come back.
+    if (!editor_.ChangedText()) editor_.Close();
     view_.Invalidate(current_);
 }
 

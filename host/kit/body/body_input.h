@@ -18,6 +18,10 @@ public:
     // The cell that has the focus or had it last.
     int Current() const { return current_; }
     int Focused() const { return focused_ ? current_ : kNoCell; }
+    // The cell in which the editor stands: the focused one, or one whose refused entry waits for the focus.
+    int Edited() const { return focused_ || editor_.ChangedText() ? current_ : kNoCell; }
+    // What the editor holds that is not stored.
+    std::optional<std::wstring> Typed() const { return editor_.ChangedText(); }
 
     // These store the edit in progress first, and stay where they are when it is refused.
     bool MoveTo(int cell, int key = 0);
@@ -26,6 +30,8 @@ public:
     void ShowContextMenu(std::optional<POINT> onScreen);
     bool HandleKey(int key, bool shift);
     bool EndEdit(int next = kNoCell, int key = 0);
+    // The same as the window is left for another.
+    bool LeaveEdit();
 
     // The current cell has been loaded again, or cells have moved.
     void FollowValue();
@@ -51,6 +57,7 @@ private:
     void Operate(int cell);
     void Toggle(int cell);
     bool StoreEdit(int next, int key);
+    void StoreAsTheFocusMoves();
     bool Store(int cell, Variant value, int next = kNoCell, int key = 0);
     std::optional<Variant> PendingValue();
 
@@ -63,6 +70,7 @@ private:
     bool handingOver_ = false;  // between the window and its editors
     std::optional<int> pendingMark_;
     std::string refusal_;
+    std::optional<std::wstring> refused_;  // the entry last refused, while it waits in the editor
 };
 
 }  // namespace kit

@@ -356,6 +356,10 @@ void CellEditor::MoveTo(const EditorPlace& place) {
 void CellEditor::Show(const BodyCell& cell) {
     if (!open_) return;
     if (open_ == list_) {
+        // The list would still go on from the entry that it no longer shows, as its keys and its open list
+        // start from there; filled again, it starts from nothing as a list with no value does.
+        if (cell.Selection() == BodyCell::kNoEntry && SendMessageW(list_, CB_GETCURSEL, 0, 0) != CB_ERR)
+            SendMessageW(list_, CB_RESETCONTENT, 0, 0);
         if (SendMessageW(list_, CB_GETCOUNT, 0, 0) == 0) {
             for (const IKitDriver::Entry& entry : cell.Entries())
                 SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.text).c_str()));
@@ -433,15 +437,24 @@ std::optional<std::wstring> CellEditor::ChangedText() const {
     return text == unchanged_ ? std::nullopt : std::optional(std::move(text));
 }
 
-std::optional<std::wstring> CellEditor::TakeChangedText() {
+std::optional<std::wstring> CellEditor::FinishedText() {
     if (const HIMC context = open_ ? ImmGetContext(open_) : nullptr) {
         if (ImmGetCompositionStringW(context, GCS_COMPSTR, /*lpBuf=*/nullptr, 0) > 0)
             ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
         ImmReleaseContext(open_, context);
     }
-    auto text = ChangedText();
+    return ChangedText();
+}
+
+std::optional<std::wstring> CellEditor::TakeChangedText() {
+    auto text = FinishedText();
     if (text) unchanged_ = *text;
     return text;
+}
+
+HWND CellEditor::SelectAll() {
+    if (HasText()) SendMessageW(open_, EM_SETSEL, 0, -1);
+    return open_;
 }
 
 void CellEditor::PutCaretAt(POINT point) {

@@ -40,8 +40,12 @@ public:
     bool KeepOneLine();
 
     std::optional<std::wstring> ChangedText() const;
-    // The same once the input method has finished; from then on the text counts as unchanged.
+    // The same once the input method has finished.
+    std::optional<std::wstring> FinishedText();
+    // The same, and from then on the text counts as unchanged.
     std::optional<std::wstring> TakeChangedText();
+    // Selects the whole text, and answers the window that is to take the keys.
+    HWND SelectAll();
     void PutCaretAt(POINT inParent);
     // The caret after the text, which is no longer selected, so that a key edits it instead of replacing it.
     void PutCaretAtEnd();

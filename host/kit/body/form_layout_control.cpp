@@ -36,6 +36,7 @@ public:
 
     bool HandleKey(int key, bool shift) override { return Held()->input_->HandleKey(key, shift); }
     bool EndEdit() override { return Held()->input_->EndEdit(); }
+    bool LeaveEdit() override { return Held()->input_->LeaveEdit(); }
 
     void Reload(const std::string& name) override {
         const int cell = view_->Find(name);
@@ -77,9 +78,11 @@ public:
 
     std::vector<CellText> Cells() override {
         std::vector<CellText> cells;
+        const auto typed = input_->Typed();
         for (int index = 0; index < view_->Grid().Count(); ++index) {
             const BodyCell& cell = view_->Cell(index);
-            cells.push_back({cell.Name(), cell.active, ToAnsi(cell.Shown().text)});
+            const bool edited = typed && index == input_->Current();
+            cells.push_back({cell.Name(), cell.active, ToAnsi(edited ? *typed : cell.Shown().text)});
         }
         return cells;
     }
@@ -188,7 +191,7 @@ private:
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window_, &paint);
         const ScopeExit end([&, window = window_] { EndPaint(window, &paint); });
-        view_->Paint(dc, paint.rcPaint, input_->Focused());
+        view_->Paint(dc, paint.rcPaint, input_->Edited());
     }
 
     LRESULT ColorEditor(HDC dc) {

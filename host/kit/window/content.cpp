@@ -172,10 +172,11 @@ std::vector<Slot*> Content::Slots() {
     return slots;
 }
 
-bool Content::EndEdit() {
+bool Content::EndEdit(bool leaving) {
     bool stored = true;
     for (Slot* slot : Slots()) {
-        if (slot->pane->Window() && !slot->hosted->EndEdit()) stored = false;
+        if (slot->pane->Window() && !(leaving ? slot->hosted->LeaveEdit() : slot->hosted->EndEdit()))
+            stored = false;
     }
     return stored;
 }

@@ -42,8 +42,8 @@ public:
     // A shown item's controls follow its anchor; those of hidden items come last.
     std::vector<Slot*> Slots();
 
-    // Answers false when an editor refused its input.
-    bool EndEdit();
+    // Answers false when an editor refused its input. Leaving, the window is left for another.
+    bool EndEdit(bool leaving = false);
     void SetZoom(int percent);
     void ForgetSizes();
     SIZE Size();

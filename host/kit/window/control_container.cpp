@@ -120,7 +120,8 @@ HRESULT ControlContainer::PostEvent(INPKitEventArgs* control, int /*reserved*/) 
 }
 
 HRESULT ControlContainer::EndEdit() {
-    return GuardResult([&] { return shell_.content.EndEdit() ? S_OK : S_FALSE; });
+    // A refused entry is a failure, so that the add-in goes no further with the old value.
+    return GuardResult([&] { return shell_.content.EndEdit() ? S_OK : E_ABORT; });
 }
 
 }  // namespace kit

@@ -195,6 +195,8 @@ void WindowShell::Destroy() {
     if (!Window() || state_ == State::Gone) return;
     if (state_ == State::Open) state_ = State::Ending;
     if (kind_ == WindowKind::Child) {
+        // A refusal told here runs a message loop, in which this may be asked for again.
+        if (std::exchange(editEnded_, true)) return;
         content.EndEdit();
         SendMessageW(mdiClient_, WM_MDIDESTROY, reinterpret_cast<WPARAM>(Window()), 0);
     } else {
@@ -211,7 +213,7 @@ void WindowShell::Finish() {
         sink.Take();
         return;
     }
-    content.EndEdit();
+    if (!editEnded_) content.EndEdit();
     // A pop-up leaves the frame's active child as it is.
     const bool otherTakesOver = kind_ == WindowKind::Popup || (ActiveChild() && ActiveChild() != Window());
     sink.Call(&Sink::OnDeactivate, otherTakesOver, /*closing=*/1);
@@ -263,7 +265,7 @@ void WindowShell::OnChildActivated() {
 void WindowShell::OnChildDeactivated(bool otherTakesOver) {
     if (state_ != State::Open || !std::exchange(active_, false)) return;
     navigator.Current();
-    content.EndEdit();
+    content.EndEdit(/*leaving=*/true);
     sink.Call(&Sink::OnDeactivate, otherTakesOver, /*closing=*/0);
 }
 
@@ -444,6 +446,11 @@ LRESULT WindowShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     switch (message) {
         case WM_CLOSE: OnClose(); return 0;
+        case WM_SYSCOMMAND:
+            // The user closes the form, with Ctrl+F4 or its close button: an entry that is refused keeps it
+            // open, to be mended.
+            if (kind_ == WindowKind::Child && (wParam & 0xFFF0) == SC_CLOSE && !content.EndEdit()) return 0;
+            break;
         case WM_COMMAND: OnCommand(wParam); return 0;
         case WM_NOTIFY:
             if (auto* header = reinterpret_cast<NMHDR*>(lParam); header->code == TBN_DROPDOWN) {

@@ -109,6 +109,7 @@ private:
     bool maximized_ = false;
     bool active_ = false;
     bool everActive_ = false;
+    bool editEnded_ = false;  // as the child is closed
 };
 
 }  // namespace kit

@@ -90,16 +90,15 @@ void CKorvashWindowBase::OnToggleOverwrite() {
     RefocusLastItem();
 }
 
+// An entry that the kit refuses stays in its cell, and the page would carry the old value instead.
 void CKorvashWindowBase::OnPrint() {
     const ModalOwnerLock lock(this);
-    EndCurrentEdit();
-    Print();
+    if (!EndCurrentEditRefused()) Print();
 }
 
 void CKorvashWindowBase::OnPreview() {
     const ModalOwnerLock lock(this);
-    EndCurrentEdit();
-    PrintPreview();
+    if (!EndCurrentEditRefused()) PrintPreview();
 }
 
 void CKorvashWindowBase::OnOpenKisoData() {

@@ -8,6 +8,7 @@
 #include "family/book/book_values.h"
 #include "family/common_strings.h"
 #include "family/host_services.h"
+#include "family/marked_text.h"
 #include "family/message_strings.h"
 #include "suite/commands.h"
 #include "uikit/native/menu_utils.h"
@@ -59,6 +60,14 @@ constexpr FuncKeyInfo kFunctionKeys[] = {
     {VK_F11, Command::Print},
     {VK_F12, Command::Preview},
 };
+
+// A kit may take a cell's text as a window takes its text, up to the first NUL, and may show a tab or a
+// line break as it likes or not at all: a text comes with the marks by which a print stop names them.
+void MarkUnprintableText(Variant& value) {
+    if (value.vt != VT_BSTR || !value.bstrVal) return;
+    const std::string text = ToAnsi(std::wstring_view(value.bstrVal, SysStringLen(value.bstrVal)));
+    if (!FindUnprintableMbcs(text).empty()) value = Variant(MarkUnprintable(text));
+}
 
 }  // namespace
 
@@ -152,6 +161,7 @@ bool CKorvashTodokedeWindowBase::LoadItemValue(const ControlEventInfo& event, bo
     if (loaded) {
         AdjustItemValueInfo(event.item, info);
         ApplyItemValueInfo(info, cell);
+        MarkUnprintableText(value);
     }
     ShowStyledCaption(event.name, value, cell);
     return loaded;

@@ -8,6 +8,7 @@
 #include "base/module.h"
 #include "family/book/book_values.h"
 #include "family/host_services.h"
+#include "family/marked_text.h"
 #include "family/message_strings.h"
 #include "forms/common/form_tables.h"
 #include "forms/common/form_window.h"
@@ -85,21 +86,7 @@ std::string ShortCaption(const std::string& caption) {
 // given by a mark, so that the user sees where it is.
 std::string ShownValue(const std::string& value) {
     const std::string cut = CutMbcs(value, kNamedValueBytes);
-    std::string shown;
-    for (std::string_view rest = cut, character; !rest.empty(); rest.remove_prefix(character.size())) {
-        character = FirstCharMbcs(rest);
-        if (IsPrintableMbcs(character)) {
-            shown += character;
-        } else if (character == "\t") {
-            shown += ModuleText(MessageString::TabMark);
-        } else if (character == "\r" || character == "\n") {
-            shown += ModuleText(MessageString::LineBreakMark);
-        } else {
-            const std::wstring wide = ToWide(std::string(character));
-            const unsigned code = wide.empty() ? 0u : static_cast<unsigned>(wide.front());
-            shown += Substitute(ModuleText(MessageString::CharacterMark), {Format("U+%04X", code)});
-        }
-    }
+    const std::string shown = MarkUnprintable(cut);
     return cut.size() < value.size() ? shown + kCutMark : shown;
 }
 

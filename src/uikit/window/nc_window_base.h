@@ -130,6 +130,8 @@ public:
     bool RaiseControlEvent(const ControlEventInfo& event);
     // Stores the edit in progress. With focused, first tells which control has it.
     bool EndCurrentEdit(ComPtr<INPKitEventArgs>* focused = nullptr);
+    // The same; true only when the kit refused the edit, which then stays in its cell.
+    bool EndCurrentEditRefused();
     bool FocusCell(const ControlEventInfo& event);
     std::optional<int> GetControlIdByName(std::string_view name) const;
     std::optional<std::string> GetControlNameById(int item) const;

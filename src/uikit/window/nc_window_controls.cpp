@@ -99,6 +99,12 @@ bool NCWindowBase::EndCurrentEdit(ComPtr<INPKitEventArgs>* focused) {
     return SUCCEEDED(events->EndEdit());
 }
 
+// Without the kit's controls there is no edit to end.
+bool NCWindowBase::EndCurrentEditRefused() {
+    const auto events = GetControls().As<INPKitControlEvents>();
+    return events && FAILED(events->EndEdit());
+}
+
 bool NCWindowBase::FocusCell(const ControlEventInfo& event) {
     // While we are busy the kit's report of the edit in progress would be dropped, so that is stored first.
     EndCurrentEdit();
