@@ -36,6 +36,29 @@ bool IsLineBreakOrTab(wchar_t c) {
 
 bool HasLineBreakOrTab(std::wstring_view text) { return text.find_first_of(kLineBreaksAndTabs) != text.npos; }
 
+// A cell's limit counts the bytes of its text in the code page that the add-in and the store keep it in.
+int BytesOf(std::wstring_view text) {
+    return text.empty()
+               ? 0
+               : WideCharToMultiByte(kJapaneseCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                     /*lpMultiByteStr=*/nullptr, 0, /*lpDefaultChar=*/nullptr,
+                                     /*lpUsedDefaultChar=*/nullptr);
+}
+
+// How many of the first characters of a text take no more than that many bytes, in whole characters.
+size_t FittingLength(std::wstring_view text, int bytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const bool pair =
+            IS_HIGH_SURROGATE(text[end]) && end + 1 < text.size() && IS_LOW_SURROGATE(text[end + 1]);
+        const size_t next = end + (pair ? 2 : 1);
+        bytes -= BytesOf(text.substr(end, next - end));
+        if (bytes < 0) break;
+        end = next;
+    }
+    return end;
+}
+
 // An edit control draws its caret after the last character, beyond the room that the text takes, and
 // each editor leaves that much more room at its right.
 int CaretWidth() {
@@ -367,6 +390,7 @@ void CellEditor::Show(const BodyCell& cell) {
     if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
     // A read-only editor is to keep the text that is now coming.
     unchanged_ = cell.Shown().text;
+    limit_ = cell.Format().type == CellValueType::Number ? 0 : cell.Format().textLimit;
     if (WindowText(open_) != unchanged_) {
         if (open_ == textEdit_) ScrollTo(textEdit_, 0);
         SetWindowTextW(open_, unchanged_.c_str());
@@ -383,15 +407,25 @@ bool CellEditor::KeepOneLine() {
         if (text != unchanged_) SetWindowTextW(open_, unchanged_.c_str());
         return !opening_;
     }
-    if (!HasLineBreakOrTab(text)) return !opening_;
+    if (!HasLineBreakOrTab(text) && !IsOverLimit(text)) return !opening_;
     const ScopeExit done([this] { mending_ = false; });
     mending_ = true;
-    if (!RedoInOneLine(text)) TakeOutLineBreaks(text);
+    if (!RedoFitting(text)) {
+        if (HasLineBreakOrTab(text)) TakeOutLineBreaks(text);
+        if (IsOverLimit(WindowText(open_))) CutBeforeCaret();
+    }
     return !opening_;
 }
 
-// The edit control undoes only its last change, which would then be the taking out.
-bool CellEditor::RedoInOneLine(const std::wstring& changed) {
+// A text that is shown as it was stored is not cut, however long it is.
+bool CellEditor::IsOverLimit(const std::wstring& text) const {
+    return limit_ > 0 && BytesOf(text) > limit_ && text != unchanged_;
+}
+
+// The edit control undoes only its last change, which would then be the taking out. A change that would
+// take the text past its limit is cut at the last whole character that fits, and the system's beep tells
+// the user, as the system's control does with a limit of its own.
+bool CellEditor::RedoFitting(const std::wstring& changed) {
     if (!SendMessageW(open_, EM_CANUNDO, 0, 0) || !SendMessageW(open_, EM_UNDO, 0, 0)) return false;
     const std::wstring before = WindowText(open_);
     if (HasLineBreakOrTab(before)) {
@@ -408,9 +442,31 @@ bool CellEditor::RedoInOneLine(const std::wstring& changed) {
     const size_t kept = tail.in1 - before.rbegin();
     std::wstring inserted = changed.substr(start, changed.size() - kept - start);
     std::erase_if(inserted, IsLineBreakOrTab);
+    if (limit_ > 0) {
+        const std::wstring_view all(before);
+        const int room = limit_ - BytesOf(all.substr(0, start)) - BytesOf(all.substr(before.size() - kept));
+        if (const size_t fits = FittingLength(inserted, std::max(room, 0)); fits < inserted.size()) {
+            inserted.resize(fits);
+            MessageBeep(MB_OK);
+        }
+    }
     SendMessageW(open_, EM_SETSEL, start, before.size() - kept);
     SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
     return true;
+}
+
+// Without an undo the change is not known, and an undo must not bring back what did not fit.
+void CellEditor::CutBeforeCaret() {
+    const std::wstring text = WindowText(open_);
+    DWORD caret = 0;
+    SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
+    const std::wstring_view all(text);
+    const size_t end = std::min<size_t>(caret, text.size());
+    const size_t fits = FittingLength(all.substr(0, end), std::max(limit_ - BytesOf(all.substr(end)), 0));
+    if (fits == end) return;
+    SendMessageW(open_, EM_SETSEL, fits, end);
+    SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/FALSE, reinterpret_cast<LPARAM>(L""));
+    MessageBeep(MB_OK);
 }
 
 void CellEditor::TakeOutLineBreaks(const std::wstring& changed) {
