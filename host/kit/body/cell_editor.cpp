@@ -2,14 +2,11 @@
 
 #include <commctrl.h>
 #include <imm.h>
-#include <usp10.h>
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -89,81 +86,6 @@ LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LP
     return CallWindowProcW(own, window, message, wParam, lParam);
 }
 
-// The text editor whose message is being handled, whose breaks its word-break procedure is asked for.
-thread_local HWND breaking = nullptr;
-
-// The system's line-breaking marks of each character of a text.
-std::vector<SCRIPT_LOGATTR> ScriptBreaks(const wchar_t* text, size_t length) {
-    std::vector<SCRIPT_LOGATTR> breaks(length);
-    SCRIPT_ANALYSIS analysis{};
-    analysis.eScript = SCRIPT_UNDEFINED;
-    if (length > 0) ScriptBreak(text, static_cast<int>(length), &analysis, breaks.data());
-    return breaks;
-}
-
-// Where the system's line breaking allows a break in a text. It tells that by the characters on either side
-// of a place, and so much on either side is taken along when a change is broken again.
-const std::vector<SCRIPT_LOGATTR>& BreaksOf(const std::wstring& text) {
-    constexpr size_t kReach = 64;
-    static thread_local std::wstring known;
-    static thread_local std::vector<SCRIPT_LOGATTR> breaks;
-    if (text == known) return breaks;
-    const size_t same = std::ranges::mismatch(known, text).in2 - text.begin();
-    const size_t kept = same > kReach ? same - kReach : 0, from = kept > kReach ? kept - kReach : 0;
-    const std::vector<SCRIPT_LOGATTR> changed = ScriptBreaks(text.data() + from, text.size() - from);
-    breaks.resize(text.size());
-    std::ranges::copy(changed | std::views::drop(kept - from), breaks.begin() + kept);
-    known = text;
-    return breaks;
-}
-
-// Where the control wraps a line, and where Ctrl and an arrow go. Its own word-break procedure finds the
-// same, but asks the system for the breaks of the whole text after every change, so that typing a key would
-// cost as much as the text is long; this one asks again only around what changed. The control hands over a
-// line from its start: its last line runs to the end of the text, and of the others it asks only about the
-// one it is wrapping, several times over, and about the caret's.
-int CALLBACK BreakOfTheLine(LPWSTR line, int index, int count, int action) {
-    static thread_local const wchar_t* lastLine = nullptr;
-    static thread_local int lastStart = 0;
-    const HWND editor = breaking;
-    std::wstring text = editor ? WindowText(editor) : std::wstring();
-    int start = 0;
-    if (line[count] == 0) {
-        start = static_cast<int>(text.size()) - count;
-    } else if (line == lastLine) {
-        start = lastStart;
-    } else if (editor) {
-        start = static_cast<int>(SendMessageW(editor, EM_LINEINDEX, static_cast<WPARAM>(-1), 0));
-    }
-    const bool found = editor && start >= 0 && start + count <= std::ssize(text) &&
-                       text.compare(start, count, line, count) == 0 &&
-                       (start + count == std::ssize(text) || text[start + count] == line[count]);
-    std::vector<SCRIPT_LOGATTR> alone;
-    if (found) {
-        lastLine = line;
-        lastStart = start;
-    } else {
-        // A line that cannot be found in the text, as while a change still holds line breaks.
-        text.assign(line, count);
-        start = 0;
-        alone = ScriptBreaks(line, count);
-    }
-    const std::vector<SCRIPT_LOGATTR>& breaks = found ? BreaksOf(text) : alone;
-    int at = start + index;
-    switch (action) {
-        case WB_LEFT:
-            if (at > 0) --at;
-            while (at > 0 && !breaks[at].fSoftBreak) --at;
-            return at - start;
-        case WB_RIGHT:
-            if (count == 0) return 0;
-            while (at < start + count && text[at] && !breaks[at].fSoftBreak) ++at;
-            return at - start;
-        case WB_ISDELIMITER: return at < std::ssize(breaks) && breaks[at].fWhiteSpace;
-        default: return 0;
-    }
-}
-
 // After these the view follows the caret.
 bool MayMoveCaret(UINT message, WPARAM wParam) {
     constexpr UINT kMessages[] = {WM_KEYDOWN,     WM_CHAR,     WM_IME_CHAR, WM_IME_COMPOSITION,
@@ -232,7 +154,6 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     // The control would join a paste to what was typed just before it, and undo both.
     if (message == WM_PASTE) CallWindowProcW(own, window, EM_EMPTYUNDOBUFFER, 0, 0);
     if (!(StyleOf(window) & ES_MULTILINE)) return CallWindowProcW(own, window, message, wParam, lParam);
-    const ScopeExit restore([before = std::exchange(breaking, window)] { breaking = before; });
     const LRESULT result = OneLineMessage(window, own, message, wParam, lParam);
     if (MayMoveCaret(message, wParam)) FollowCaret(window);
     return result;
@@ -277,7 +198,6 @@ HWND CellEditor::TextEditorFor(const BodyCell& cell) {
                             0, 0, parent_, /*hMenu=*/nullptr, ModuleInstance(),
                             /*lpParam=*/nullptr);
         textEdit_ = Make(WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | WS_VISIBLE, textView_);
-        SendMessageW(textEdit_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(BreakOfTheLine));
     }
     return textEdit_;
 }
