@@ -86,6 +86,32 @@ LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LP
     return CallWindowProcW(own, window, message, wParam, lParam);
 }
 
+// Where a change replaced a part of the text before it, and what it put in its place in the text after it.
+struct Change {
+    size_t start;
+    size_t replacedEnd;  // in the text before
+    size_t end;          // in the text after
+};
+
+// A change leaves the caret after what it put in, and what follows the caret as it was, which tells where
+// it was made also when it put in what the text already held. Where that is not so, what the change left
+// alike at either end tells.
+Change ChangeBetween(std::wstring_view before, std::wstring_view after, size_t caret) {
+    const size_t end = std::min(caret, after.size()), following = after.size() - end;
+    if (following <= before.size() && before.ends_with(after.substr(end))) {
+        const std::wstring_view head = before.substr(0, before.size() - following);
+        const size_t start = std::ranges::mismatch(head, after.substr(0, end)).in1 - head.begin();
+        return {start, head.size(), end};
+    }
+    const size_t start = std::ranges::mismatch(before, after).in1 - before.begin();
+    const size_t most = std::min(before.size(), after.size()) - start;
+    const size_t kept =
+        std::ranges::mismatch(before.rbegin(), before.rbegin() + most, after.rbegin(), after.rbegin() + most)
+            .in1 -
+        before.rbegin();
+    return {start, before.size() - kept, after.size() - kept};
+}
+
 // After these the view follows the caret.
 bool MayMoveCaret(UINT message, WPARAM wParam) {
     constexpr UINT kMessages[] = {WM_KEYDOWN,     WM_CHAR,     WM_IME_CHAR, WM_IME_COMPOSITION,
@@ -346,6 +372,8 @@ bool CellEditor::IsOverLimit(const std::wstring& text) const {
 // take the text past its limit is cut at the last whole character that fits, and the system's beep tells
 // the user, as the system's control does with a limit of its own.
 bool CellEditor::RedoFitting(const std::wstring& changed) {
+    DWORD caret = 0;
+    SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
     if (!SendMessageW(open_, EM_CANUNDO, 0, 0) || !SendMessageW(open_, EM_UNDO, 0, 0)) return false;
     const std::wstring before = WindowText(open_);
     if (HasLineBreakOrTab(before)) {
@@ -354,23 +382,18 @@ bool CellEditor::RedoFitting(const std::wstring& changed) {
     }
     // What the undoing took out would otherwise come back with the next undo.
     SendMessageW(open_, EM_EMPTYUNDOBUFFER, 0, 0);
-    // What the change replaced lies between what it left alike at either end.
-    const size_t start = std::ranges::mismatch(before, changed).in1 - before.begin();
-    const size_t most = std::min(before.size(), changed.size()) - start;
-    const auto tail = std::ranges::mismatch(before.rbegin(), before.rbegin() + most, changed.rbegin(),
-                                            changed.rbegin() + most);
-    const size_t kept = tail.in1 - before.rbegin();
-    std::wstring inserted = changed.substr(start, changed.size() - kept - start);
+    const auto [start, replaced, end] = ChangeBetween(before, changed, caret);
+    std::wstring inserted = changed.substr(start, end - start);
     std::erase_if(inserted, IsLineBreakOrTab);
     if (limit_ > 0) {
         const std::wstring_view all(before);
-        const int room = limit_ - BytesOf(all.substr(0, start)) - BytesOf(all.substr(before.size() - kept));
+        const int room = limit_ - BytesOf(all.substr(0, start)) - BytesOf(all.substr(replaced));
         if (const size_t fits = FittingLength(inserted, std::max(room, 0)); fits < inserted.size()) {
             inserted.resize(fits);
             MessageBeep(MB_OK);
         }
     }
-    SendMessageW(open_, EM_SETSEL, start, before.size() - kept);
+    SendMessageW(open_, EM_SETSEL, start, replaced);
     SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
     return true;
 }

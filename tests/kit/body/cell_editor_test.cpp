@@ -270,6 +270,13 @@ const Limited kLimited[] = {
          SendMessageW(editor, WM_CHAR, kControlV, 1);
      },
      L"a12345678b"},
+    // Cut after the caret's place, not where the text it joins could as well have been taken for it.
+    {"PasteOfWhatTheTextHolds", "aaaaaaaaa", L"ab",
+     [](HWND editor) {
+         SendMessageW(editor, EM_SETSEL, 0, 0);
+         SendMessageW(editor, WM_PASTE, 0, 0);
+     },
+     L"aaaaaaaaaa"},
     {"PasteWithLineBreaks", "", L"abc\r\ndefghijk", [](HWND editor) { SendMessageW(editor, WM_PASTE, 0, 0); },
      L"abcdefghij"},
     {"UndoOfACutPaste", "ab", L"123456789",
