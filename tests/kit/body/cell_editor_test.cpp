@@ -235,75 +235,46 @@ struct Limited {
     const char* name;
     const char* stored;  // in code page 932
     const wchar_t* clipboard;
+    DWORD from, to;  // the selection that the act starts from
     std::function<void(HWND editor)> act;
     const wchar_t* held;  // and then stored as typed, unless it is what was stored
 };
 
 void PrintTo(const Limited& road, std::ostream* out) { *out << road.name; }
 
+void Paste(HWND editor) { SendMessageW(editor, WM_PASTE, 0, 0); }
+
 // Cell 001 holds 10 bytes; a full-width character takes two.
 const Limited kLimited[] = {
-    {"KeysPastTheLimit", "", L"", [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghijkl"); }, L"abcdefghij"},
-    {"AFullWidthKeyWithOneByteLeft", "", L"", [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghiあ"); },
-     L"abcdefghi"},
-    {"AKeyInsideAFullText", "abcdefghij", L"",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 2, 2);
-         Send(editor, WM_CHAR, L"x");
-     },
+    {"KeysPastTheLimit", "", L"", 0, 0, [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghijkl"); },
      L"abcdefghij"},
-    {"AKeyOverASelection", "abcdefghij", L"",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 0, 2);
-         Send(editor, WM_CHAR, L"あい");
-     },
+    {"AFullWidthKeyWithOneByteLeft", "", L"", 0, 0,
+     [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghiあ"); }, L"abcdefghi"},
+    {"AKeyInsideAFullText", "abcdefghij", L"", 2, 2, [](HWND editor) { Send(editor, WM_CHAR, L"x"); },
+     L"abcdefghij"},
+    {"AKeyOverASelection", "abcdefghij", L"", 0, 2, [](HWND editor) { Send(editor, WM_CHAR, L"あい"); },
      L"あcdefghij"},
-    {"PasteCutAtAWholeCharacter", "a", L"あいうえおか",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 1, 1);
-         SendMessageW(editor, WM_PASTE, 0, 0);
-     },
-     L"aあいうえ"},
-    {"PasteBetweenCharacters", "ab", L"123456789",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 1, 1);
-         SendMessageW(editor, WM_CHAR, kControlV, 1);
-     },
-     L"a12345678b"},
+    {"PasteCutAtAWholeCharacter", "a", L"あいうえおか", 1, 1, Paste, L"aあいうえ"},
+    {"PasteBetweenCharacters", "ab", L"123456789", 1, 1,
+     [](HWND editor) { SendMessageW(editor, WM_CHAR, kControlV, 1); }, L"a12345678b"},
     // Cut after the caret's place, not where the text it joins could as well have been taken for it.
-    {"PasteOfWhatTheTextHolds", "aaaaaaaaa", L"ab",
+    {"PasteOfWhatTheTextHolds", "aaaaaaaaa", L"ab", 0, 0, Paste, L"aaaaaaaaaa"},
+    {"PasteWithLineBreaks", "", L"abc\r\ndefghijk", 0, 0, Paste, L"abcdefghij"},
+    {"UndoOfACutPaste", "ab", L"123456789", 2, 2,
      [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 0, 0);
-         SendMessageW(editor, WM_PASTE, 0, 0);
-     },
-     L"aaaaaaaaaa"},
-    {"PasteWithLineBreaks", "", L"abc\r\ndefghijk", [](HWND editor) { SendMessageW(editor, WM_PASTE, 0, 0); },
-     L"abcdefghij"},
-    {"UndoOfACutPaste", "ab", L"123456789",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 2, 2);
-         SendMessageW(editor, WM_PASTE, 0, 0);
+         Paste(editor);
          SendMessageW(editor, WM_CHAR, kControlZ, 1);
      },
      L"ab"},
-    {"InputMethodCharacters", "", L"", [](HWND editor) { Send(editor, WM_IME_CHAR, L"東京都千代田区"); },
-     L"東京都千代"},
-    {"InputMethodResult", "abcd", L"",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 4, 4);
-         Replace(editor, L"東京都千代田区");
-     },
+    {"InputMethodCharacters", "", L"", 0, 0,
+     [](HWND editor) { Send(editor, WM_IME_CHAR, L"東京都千代田区"); }, L"東京都千代"},
+    {"InputMethodResult", "abcd", L"", 4, 4, [](HWND editor) { Replace(editor, L"東京都千代田区"); },
      L"abcd東京都"},
-    {"InputMethodComposition", "abcd", L"",
-     [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 4, 4);
-         Compose(editor, L"東京都千代田区");
-     },
+    {"InputMethodComposition", "abcd", L"", 4, 4, [](HWND editor) { Compose(editor, L"東京都千代田区"); },
      L"abcd東京都"},
     // Until it fits, it may lose characters but take none.
-    {"ATextStoredLongerIsShownWholeAndShortened", "abcdefghijkl", L"",
+    {"ATextStoredLongerIsShownWholeAndShortened", "abcdefghijkl", L"", 12, 12,
      [](HWND editor) {
-         SendMessageW(editor, EM_SETSEL, 12, 12);
          Backspace(editor);
          Send(editor, WM_CHAR, L"x");
          Backspace(editor);
@@ -330,6 +301,7 @@ TEST_P(LimitedEditorSerial, TakesWhatTheCellHolds) {
     ASSERT_TRUE(window.Driver()->Focus("001"));
     const HWND editor = GetFocus();
     PutOnClipboard(editor, road.clipboard);
+    SendMessageW(editor, EM_SETSEL, road.from, road.to);
     road.act(editor);
     Pump();
     ASSERT_EQ(GetFocus(), editor);
