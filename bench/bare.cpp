@@ -57,6 +57,21 @@ UniqueWindow OpenBareWindow(HWND parent, int cellCount) {
     return window;
 }
 
+UniqueWindow OpenBareEdit(HWND editor) {
+    const HWND parent = GetParent(editor);
+    RECT shown, outer;
+    GetWindowRect(editor, &shown);
+    GetWindowRect(parent, &outer);
+    IntersectRect(&shown, &shown, &outer);
+    MapWindowPoints(/*hWndFrom=*/nullptr, parent, reinterpret_cast<POINT*>(&shown), 2);
+    UniqueWindow edit(CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, shown.left,
+                                    shown.top, shown.right - shown.left, shown.bottom - shown.top, parent,
+                                    nullptr, nullptr, nullptr));
+    SendMessageW(edit.get(), WM_SETFONT, SendMessageW(editor, WM_GETFONT, 0, 0), /*redraw=*/TRUE);
+    SetWindowPos(edit.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return edit;
+}
+
 namespace {
 
 BOOL CALLBACK AddToolBarShape(HWND window, LPARAM shape) {

@@ -10,6 +10,10 @@
 // A child window that fills its parent and paints that many ruled text cells.
 UniqueWindow OpenBareWindow(HWND parent, int cellCount);
 
+// A one-line edit control over what can be seen of a cell's editor, of that size and in its font, in front
+// of it.
+UniqueWindow OpenBareEdit(HWND editor);
+
 // What a tool bar of a form holds, so that a bare one can hold as much.
 struct ToolBarShape {
     struct Button {

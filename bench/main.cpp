@@ -23,15 +23,16 @@ namespace {
 // Each series starts with one more run, which warms up and is not counted.
 constexpr int kWindowRuns = 21;
 constexpr int kCrowdRuns = 9;
-constexpr int kTypingRuns = 5;
+constexpr int kTypingRuns = 11;
 constexpr int kPrintRuns = 11;
 constexpr int kWarmUpPasses = 2;
 constexpr int kHeapPasses = 10;
 
 // How many other forms are open while form 14 opens, is switched to and closes.
 constexpr int kCrowds[] = {1, 5, 10, 20};
-constexpr int kTypedLengths[] = {2000, 4000};
+// Form 14's longest text cell, and as many keys as it holds bytes.
 constexpr char kTypedCell[] = "048";
+constexpr int kTypedKeys = 96;
 
 double Milliseconds() {
     LARGE_INTEGER now, frequency;
@@ -199,27 +200,41 @@ private:
         Require(!frame_.FormWindow("14"), "form 14 did not close");
     }
 
-    // Key by key, each when the last has been dealt with and painted, as a person types.
+    // Key by key, each when the last has been dealt with and painted, as a person types: into the cell, and
+    // into a bare edit control over it. The two take turns at going first.
     void PlanTyping(int run) {
-        std::vector<int> lengths(std::begin(kTypedLengths), std::end(kTypedLengths));
-        if (run % 2) std::ranges::reverse(lengths);
-        for (const int length : lengths) {
-            Plan([this] {
-                Play("open 14");
-                Require(DriverOf(frame_.ActiveChild())->Focus(kTypedCell), "the cell cannot take the focus");
+        Plan([this] {
+            Play("open 14");
+            Require(DriverOf(frame_.ActiveChild())->Focus(kTypedCell), "the cell cannot take the focus");
+            typedCell_ = GetFocus();
+            Settle();
+        });
+        for (const bool bare : {run % 2 == 0, run % 2 != 0}) {
+            Plan([this, bare] {
                 Settle();
+                if (bare) {
+                    bareEdit_ = OpenBareEdit(typedCell_);
+                    SetFocus(bareEdit_.get());
+                    Settle();
+                }
                 typingStart_ = Milliseconds();
             });
-            for (int i = 0; i < length; ++i) Plan([i] { app::SendKey(std::string(1, char('0' + i % 10))); });
-            Plan([this, length] {
+            for (int i = 0; i < kTypedKeys; ++i)
+                Plan([i] { app::SendKey(std::string(1, char('0' + i % 10))); });
+            Plan([this, bare] {
                 Settle();
-                times_["type " + std::to_string(length)].push_back(Milliseconds() - typingStart_);
-                Require(GetWindowTextLengthW(GetFocus()) == length, "not every key was taken");
-                // What was typed is dropped, so that the form stays as it was.
-                app::SendKey("Escape");
+                times_[bare ? "bare type" : "type"].push_back(Milliseconds() - typingStart_);
+                Require(GetWindowTextLengthW(GetFocus()) == kTypedKeys, "not every key was taken");
+                if (bare) {
+                    bareEdit_.reset();
+                    SetFocus(typedCell_);
+                } else {
+                    // What was typed is dropped, so that the form stays as it was.
+                    app::SendKey("Escape");
+                }
             });
-            Plan([this] { Play("close"); });
         }
+        Plan([this] { Play("close"); });
     }
 
     void PlanPrinting() {
@@ -272,7 +287,7 @@ private:
         WriteFigure("open_growth", Median("open 20") / Median("open 1"));
         WriteFigure("switch_growth", Median("switch 20") / Median("switch 1"));
         WriteFigure("close_growth", Median("close 20") / Median("close 1"));
-        WriteFigure("typing_growth", Median("type 4000") / Median("type 2000"));
+        WriteFigure("typing_ratio", Median("type") / Median("bare type"));
         WriteFigure("edit_ratio", Median("edit 14") / Median("bare window"));
         WriteFigure("edit_growth", Median("edit 14") / Median("edit 6"));
         WriteFigure("print_ratio", Median("print") / Median("bare print"));
@@ -299,6 +314,8 @@ private:
     std::map<std::string, std::vector<double>> times_;
     double printStart_ = 0;
     double typingStart_ = 0;
+    HWND typedCell_ = nullptr;
+    UniqueWindow bareEdit_;
     std::vector<std::string> others_;
     int othersOpen_ = 0;
     int pagesPrinted_ = 0;

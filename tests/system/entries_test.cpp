@@ -21,7 +21,6 @@ using testing::HasSubstr;
 constexpr char kNoMinus[] = "マイナスの数値は入力できません";
 
 TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
-    const std::string tooLong(250, 'a');
     const struct {
         const char* form;
         const char* cell;
@@ -34,7 +33,7 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
         {"10_3", "035", 8434, "-50.5", kNoMinus},                 // a ratio
         {"1", "051", 4050, "1234567890123", "整数部は12桁以内"},  // an amount
         {"1", "051", 4050, "12a", "数値を入力してください"},
-        {"1", "047", 4046, tooLong.c_str(), "文字数が多すぎます"},  // a text
+        {"1", "006", 4005, "12345678", "半角7文字"},  // a text longer than its item
     };
     std::string steps = "answer yes\n";
     for (const auto& [form, cell, item, typed, told] : kCases) {

@@ -106,9 +106,8 @@ TEST(Screen, ANumberThatCutsToZeroShowsAndPrintsAsAStoredZeroDoes) {
 TEST(Screen, InputThatDoesNotFitIsRefusedAndTheOldValueStays) {
     const Reports run = TestCompany().Play(
         "open 10_3\n type 001 29\n type 029 卸売\n"
-        "type 001 二九\n type 001 123\n key Escape\n type 029 " +
-        std::string(97, 'x') + "\n cells\n items\n key Escape");
-    EXPECT_THAT(run.Texts("message"), SizeIs(3));
+        "type 001 二九\n type 001 123\n key Escape\n cells\n items");
+    EXPECT_THAT(run.Texts("message"), SizeIs(2));
     EXPECT_EQ(run.Cells()["001"].text, "29");
     EXPECT_EQ(run.Items()[8400], "29");
     EXPECT_EQ(run.Items()[8428], "卸売");

@@ -2,14 +2,11 @@
 
 #include <commctrl.h>
 #include <imm.h>
-#include <usp10.h>
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "base/bstr.h"
 #include "base/handles.h"
@@ -35,6 +32,29 @@ bool IsLineBreakOrTab(wchar_t c) {
 }
 
 bool HasLineBreakOrTab(std::wstring_view text) { return text.find_first_of(kLineBreaksAndTabs) != text.npos; }
+
+// A cell's limit counts the bytes of its text in the code page that the add-in and the store keep it in.
+int BytesOf(std::wstring_view text) {
+    return text.empty()
+               ? 0
+               : WideCharToMultiByte(kJapaneseCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                     /*lpMultiByteStr=*/nullptr, 0, /*lpDefaultChar=*/nullptr,
+                                     /*lpUsedDefaultChar=*/nullptr);
+}
+
+// How many of the first characters of a text take no more than that many bytes, in whole characters.
+size_t FittingLength(std::wstring_view text, int bytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const bool pair =
+            IS_HIGH_SURROGATE(text[end]) && end + 1 < text.size() && IS_LOW_SURROGATE(text[end + 1]);
+        const size_t next = end + (pair ? 2 : 1);
+        bytes -= BytesOf(text.substr(end, next - end));
+        if (bytes < 0) break;
+        end = next;
+    }
+    return end;
+}
 
 // An edit control draws its caret after the last character, beyond the room that the text takes, and
 // each editor leaves that much more room at its right.
@@ -66,79 +86,30 @@ LRESULT OneLineMessage(HWND window, WNDPROC own, UINT message, WPARAM wParam, LP
     return CallWindowProcW(own, window, message, wParam, lParam);
 }
 
-// The text editor whose message is being handled, whose breaks its word-break procedure is asked for.
-thread_local HWND breaking = nullptr;
+// Where a change replaced a part of the text before it, and what it put in its place in the text after it.
+struct Change {
+    size_t start;
+    size_t replacedEnd;  // in the text before
+    size_t end;          // in the text after
+};
 
-// The system's line-breaking marks of each character of a text.
-std::vector<SCRIPT_LOGATTR> ScriptBreaks(const wchar_t* text, size_t length) {
-    std::vector<SCRIPT_LOGATTR> breaks(length);
-    SCRIPT_ANALYSIS analysis{};
-    analysis.eScript = SCRIPT_UNDEFINED;
-    if (length > 0) ScriptBreak(text, static_cast<int>(length), &analysis, breaks.data());
-    return breaks;
-}
-
-// Where the system's line breaking allows a break in a text. It tells that by the characters on either side
-// of a place, and so much on either side is taken along when a change is broken again.
-const std::vector<SCRIPT_LOGATTR>& BreaksOf(const std::wstring& text) {
-    constexpr size_t kReach = 64;
-    static thread_local std::wstring known;
-    static thread_local std::vector<SCRIPT_LOGATTR> breaks;
-    if (text == known) return breaks;
-    const size_t same = std::ranges::mismatch(known, text).in2 - text.begin();
-    const size_t kept = same > kReach ? same - kReach : 0, from = kept > kReach ? kept - kReach : 0;
-    const std::vector<SCRIPT_LOGATTR> changed = ScriptBreaks(text.data() + from, text.size() - from);
-    breaks.resize(text.size());
-    std::ranges::copy(changed | std::views::drop(kept - from), breaks.begin() + kept);
-    known = text;
-    return breaks;
-}
-
-// Where the control wraps a line, and where Ctrl and an arrow go. Its own word-break procedure finds the
-// same, but asks the system for the breaks of the whole text after every change, so that typing a key would
-// cost as much as the text is long; this one asks again only around what changed. The control hands over a
-// line from its start: its last line runs to the end of the text, and of the others it asks only about the
-// one it is wrapping, several times over, and about the caret's.
-int CALLBACK BreakOfTheLine(LPWSTR line, int index, int count, int action) {
-    static thread_local const wchar_t* lastLine = nullptr;
-    static thread_local int lastStart = 0;
-    const HWND editor = breaking;
-    std::wstring text = editor ? WindowText(editor) : std::wstring();
-    int start = 0;
-    if (line[count] == 0) {
-        start = static_cast<int>(text.size()) - count;
-    } else if (line == lastLine) {
-        start = lastStart;
-    } else if (editor) {
-        start = static_cast<int>(SendMessageW(editor, EM_LINEINDEX, static_cast<WPARAM>(-1), 0));
+// A change leaves the caret after what it put in, and what follows the caret as it was, which tells where
+// it was made also when it put in what the text already held. Where that is not so, what the change left
+// alike at either end tells.
+Change ChangeBetween(std::wstring_view before, std::wstring_view after, size_t caret) {
+    const size_t end = std::min(caret, after.size()), following = after.size() - end;
+    if (following <= before.size() && before.ends_with(after.substr(end))) {
+        const std::wstring_view head = before.substr(0, before.size() - following);
+        const size_t start = std::ranges::mismatch(head, after.substr(0, end)).in1 - head.begin();
+        return {start, head.size(), end};
     }
-    const bool found = editor && start >= 0 && start + count <= std::ssize(text) &&
-                       text.compare(start, count, line, count) == 0 &&
-                       (start + count == std::ssize(text) || text[start + count] == line[count]);
-    std::vector<SCRIPT_LOGATTR> alone;
-    if (found) {
-        lastLine = line;
-        lastStart = start;
-    } else {
-        // A line that cannot be found in the text, as while a change still holds line breaks.
-        text.assign(line, count);
-        start = 0;
-        alone = ScriptBreaks(line, count);
-    }
-    const std::vector<SCRIPT_LOGATTR>& breaks = found ? BreaksOf(text) : alone;
-    int at = start + index;
-    switch (action) {
-        case WB_LEFT:
-            if (at > 0) --at;
-            while (at > 0 && !breaks[at].fSoftBreak) --at;
-            return at - start;
-        case WB_RIGHT:
-            if (count == 0) return 0;
-            while (at < start + count && text[at] && !breaks[at].fSoftBreak) ++at;
-            return at - start;
-        case WB_ISDELIMITER: return at < std::ssize(breaks) && breaks[at].fWhiteSpace;
-        default: return 0;
-    }
+    const size_t start = std::ranges::mismatch(before, after).in1 - before.begin();
+    const size_t most = std::min(before.size(), after.size()) - start;
+    const size_t kept =
+        std::ranges::mismatch(before.rbegin(), before.rbegin() + most, after.rbegin(), after.rbegin() + most)
+            .in1 -
+        before.rbegin();
+    return {start, before.size() - kept, after.size() - kept};
 }
 
 // After these the view follows the caret.
@@ -209,7 +180,6 @@ LRESULT CALLBACK EditorProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     // The control would join a paste to what was typed just before it, and undo both.
     if (message == WM_PASTE) CallWindowProcW(own, window, EM_EMPTYUNDOBUFFER, 0, 0);
     if (!(StyleOf(window) & ES_MULTILINE)) return CallWindowProcW(own, window, message, wParam, lParam);
-    const ScopeExit restore([before = std::exchange(breaking, window)] { breaking = before; });
     const LRESULT result = OneLineMessage(window, own, message, wParam, lParam);
     if (MayMoveCaret(message, wParam)) FollowCaret(window);
     return result;
@@ -254,7 +224,6 @@ HWND CellEditor::TextEditorFor(const BodyCell& cell) {
                             0, 0, parent_, /*hMenu=*/nullptr, ModuleInstance(),
                             /*lpParam=*/nullptr);
         textEdit_ = Make(WC_EDITW, ES_MULTILINE | ES_AUTOVSCROLL | WS_VISIBLE, textView_);
-        SendMessageW(textEdit_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(BreakOfTheLine));
     }
     return textEdit_;
 }
@@ -371,6 +340,7 @@ void CellEditor::Show(const BodyCell& cell) {
     if (readOnly != cell.Format().readOnly) SendMessageW(open_, EM_SETREADONLY, !readOnly, 0);
     // A read-only editor is to keep the text that is now coming.
     unchanged_ = cell.Shown().text;
+    limit_ = cell.Format().type == CellValueType::Number ? 0 : cell.Format().textLimit;
     if (WindowText(open_) != unchanged_) {
         if (open_ == textEdit_) ScrollTo(textEdit_, 0);
         SetWindowTextW(open_, unchanged_.c_str());
@@ -387,15 +357,27 @@ bool CellEditor::KeepOneLine() {
         if (text != unchanged_) SetWindowTextW(open_, unchanged_.c_str());
         return !opening_;
     }
-    if (!HasLineBreakOrTab(text)) return !opening_;
+    if (!HasLineBreakOrTab(text) && !IsOverLimit(text)) return !opening_;
     const ScopeExit done([this] { mending_ = false; });
     mending_ = true;
-    if (!RedoInOneLine(text)) TakeOutLineBreaks(text);
+    if (!RedoFitting(text)) {
+        if (HasLineBreakOrTab(text)) TakeOutLineBreaks(text);
+        if (IsOverLimit(WindowText(open_))) CutBeforeCaret();
+    }
     return !opening_;
 }
 
-// The edit control undoes only its last change, which would then be the taking out.
-bool CellEditor::RedoInOneLine(const std::wstring& changed) {
+// A text that is shown as it was stored is not cut, however long it is.
+bool CellEditor::IsOverLimit(const std::wstring& text) const {
+    return limit_ > 0 && BytesOf(text) > limit_ && text != unchanged_;
+}
+
+// The edit control undoes only its last change, which would then be the taking out. A change that would
+// take the text past its limit is cut at the last whole character that fits, and the system's beep tells
+// the user, as the system's control does with a limit of its own.
+bool CellEditor::RedoFitting(const std::wstring& changed) {
+    DWORD caret = 0;
+    SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
     if (!SendMessageW(open_, EM_CANUNDO, 0, 0) || !SendMessageW(open_, EM_UNDO, 0, 0)) return false;
     const std::wstring before = WindowText(open_);
     if (HasLineBreakOrTab(before)) {
@@ -404,17 +386,34 @@ bool CellEditor::RedoInOneLine(const std::wstring& changed) {
     }
     // What the undoing took out would otherwise come back with the next undo.
     SendMessageW(open_, EM_EMPTYUNDOBUFFER, 0, 0);
-    // What the change replaced lies between what it left alike at either end.
-    const size_t start = std::ranges::mismatch(before, changed).in1 - before.begin();
-    const size_t most = std::min(before.size(), changed.size()) - start;
-    const auto tail = std::ranges::mismatch(before.rbegin(), before.rbegin() + most, changed.rbegin(),
-                                            changed.rbegin() + most);
-    const size_t kept = tail.in1 - before.rbegin();
-    std::wstring inserted = changed.substr(start, changed.size() - kept - start);
+    const auto [start, replaced, end] = ChangeBetween(before, changed, caret);
+    std::wstring inserted = changed.substr(start, end - start);
     std::erase_if(inserted, IsLineBreakOrTab);
-    SendMessageW(open_, EM_SETSEL, start, before.size() - kept);
+    if (limit_ > 0) {
+        const std::wstring_view all(before);
+        const int room = limit_ - BytesOf(all.substr(0, start)) - BytesOf(all.substr(replaced));
+        if (const size_t fits = FittingLength(inserted, std::max(room, 0)); fits < inserted.size()) {
+            inserted.resize(fits);
+            MessageBeep(MB_OK);
+        }
+    }
+    SendMessageW(open_, EM_SETSEL, start, replaced);
     SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
     return true;
+}
+
+// Without an undo the change is not known, and an undo must not bring back what did not fit.
+void CellEditor::CutBeforeCaret() {
+    const std::wstring text = WindowText(open_);
+    DWORD caret = 0;
+    SendMessageW(open_, EM_GETSEL, /*wParam=*/0, reinterpret_cast<LPARAM>(&caret));
+    const std::wstring_view all(text);
+    const size_t end = std::min<size_t>(caret, text.size());
+    const size_t fits = FittingLength(all.substr(0, end), std::max(limit_ - BytesOf(all.substr(end)), 0));
+    if (fits == end) return;
+    SendMessageW(open_, EM_SETSEL, fits, end);
+    SendMessageW(open_, EM_REPLACESEL, /*canUndo=*/FALSE, reinterpret_cast<LPARAM>(L""));
+    MessageBeep(MB_OK);
 }
 
 void CellEditor::TakeOutLineBreaks(const std::wstring& changed) {

@@ -34,9 +34,9 @@ public:
     void MoveTo(const EditorPlace& place);
     // Drops whatever was typed.
     void Show(const BodyCell& cell);
-    // After any change of the text, by whatever road: it keeps to one line, and a read-only cell's text
-    // stays as it was. True when the editor may now have to be placed anew for its text: not while it
-    // opens with a text, nor while it changes the text itself.
+    // After any change of the text, by whatever road: it keeps to one line and to the bytes that the cell
+    // holds, and a read-only cell's text stays as it was. True when the editor may now have to be placed
+    // anew for its text: not while it opens with a text, nor while it changes the text itself.
     bool KeepOneLine();
 
     std::optional<std::wstring> ChangedText() const;
@@ -60,9 +60,13 @@ public:
 private:
     HWND Make(const wchar_t* windowClass, DWORD style, HWND parent);
     HWND TextEditorFor(const BodyCell& cell);
-    // Makes the change that brought line breaks or tabs again without them.
-    bool RedoInOneLine(const std::wstring& changed);
+    // Makes the change that brought line breaks or tabs again without them, and with as much of what it
+    // put in as the cell holds.
+    bool RedoFitting(const std::wstring& changed);
     void TakeOutLineBreaks(const std::wstring& changed);
+    // What is over the limit goes from before the caret, where a change puts its text.
+    void CutBeforeCaret();
+    bool IsOverLimit(const std::wstring& text) const;
     bool HasText() const { return open_ && open_ != list_; }
     // The window that is moved, shown and hidden for an editor.
     HWND Outer(HWND editor) const { return editor && editor == textEdit_ ? textView_ : editor; }
@@ -83,6 +87,7 @@ private:
     std::pair<std::pair<HFONT, LONG>, int> fontHeight_{};  // of the last font placed with
     std::map<HWND, bool> imeOf_;                           // whether each editor takes the input method
     std::wstring unchanged_;
+    int limit_ = 0;         // of a text's bytes in code page 932; 0 is none
     bool mending_ = false;  // while KeepOneLine changes the text
     bool opening_ = false;  // while Open gives the editor its text
 };

@@ -19,11 +19,7 @@ constexpr int kWrapPercent = 80;
 // about: measuring costs as much as the measured text is long, and a stored text may be very long.
 class Widths {
 public:
-    // Known may hold where the first characters end, measured before in the same font.
-    Widths(HDC dc, std::wstring_view text, std::vector<int> known = {})
-        : dc_(dc), text_(text), ends_(std::move(known)) {}
-
-    std::vector<int> TakeEnds() && { return std::move(ends_); }
+    Widths(HDC dc, std::wstring_view text) : dc_(dc), text_(text) {}
 
     int Of(std::wstring_view part) {
         const size_t first = part.data() - text_.data();
@@ -175,21 +171,19 @@ const TextPainter::Placement& TextPainter::Place(HDC dc, SIZE box, std::wstring_
 int TextPainter::TypedHeight(HDC dc, SIZE box, std::wstring_view text, const Look& look) {
     const TypedKey key{box.cx, box.cy, look.align, look.verticalAlign, look.vertical, look.wrap};
     const bool added = typed_.height > 0 && typed_.key == key && text.starts_with(typed_.text);
-    // What was measured of the text that it adds to holds for its start.
-    std::vector<int> ends = added ? std::move(typed_.ends) : std::vector<int>();
-    const int height = Arrange(dc, box, text, look, added ? typed_.height : height_, &ends).height;
-    typed_ = {std::wstring(text), key, height, std::move(ends)};
+    const int height = Arrange(dc, box, text, look, added ? typed_.height : height_).height;
+    typed_ = {std::wstring(text), key, height};
     return height;
 }
 
 TextPainter::Placement TextPainter::Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look,
-                                            int largest, std::vector<int>* ends) {
+                                            int largest) {
     Placement placement;
     const Lines given = SplitLines(text, look.vertical);
     const int width = box.cx, room = box.cy;
     for (int height = largest;; --height) {
         const auto selected = SelectScoped(dc, Font(height));
-        Widths widths(dc, text, ends && height == largest ? std::move(*ends) : std::vector<int>());
+        Widths widths(dc, text);
         const int pitch = height * kBodyLineHeight / kBodyFontHeight;
         const size_t holds = std::max(room - height, 0) / pitch + 1;
         // One line more than the box holds tells that the text does not fit; at the smallest size the
@@ -216,7 +210,6 @@ TextPainter::Placement TextPainter::Arrange(HDC dc, SIZE box, std::wstring_view 
                                        {indent, std::exchange(y, y + pitch)},
                                        spread ? rest / static_cast<int>(line.size() - 1) : 0});
         }
-        if (ends) *ends = std::move(widths).TakeEnds();
         return placement;
     }
 }

@@ -54,10 +54,8 @@ private:
 
     void DrawColumns(HDC dc, const RECT& rect, std::wstring_view text, const Look& look, HFONT& selected);
     const Placement& Place(HDC dc, SIZE box, std::wstring_view text, const Look& look);
-    // At no more than the largest size. Ends may hold where the first characters end at the largest size,
-    // and is left with where those measured end at the size found.
-    Placement Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look, int largest,
-                      std::vector<int>* ends = nullptr);
+    // At no more than the largest size.
+    Placement Arrange(HDC dc, SIZE box, std::wstring_view text, const Look& look, int largest);
     int TypedHeight(HDC dc, SIZE box, std::wstring_view text, const Look& look);
     HFONT Font(int height);
     int SmallestUnwrapped() const;
@@ -67,14 +65,12 @@ private:
     std::map<int, UniqueFont> fonts_;
     // A body is painted again and again with the same texts in the same boxes.
     std::map<PlacementKey, Placement> placements_;
-    // The text last typed, the size found for it, and where its characters end in that size as far as
-    // they were measured.
+    // The text last typed, and the size found for it.
     using TypedKey = std::tuple<LONG, LONG, layout::Align, layout::VerticalAlign, bool, bool>;
     struct Typed {
         std::wstring text;
         TypedKey key;
         int height = 0;
-        std::vector<int> ends;
     } typed_;
 };
 

@@ -8,6 +8,9 @@
 #include "tests/kit/window/test_window.h"
 #include "tests/support/message_boxes.h"
 
+// After the system's own headers.
+#include <imm.h>
+
 namespace {
 
 using testing::ElementsAreArray;
@@ -164,12 +167,12 @@ const Road kRoads[] = {
      "002"},
 };
 
-// The clipboard is the whole prefix's, so the cases run alone.
-class OneLineEditorSerial : public testing::TestWithParam<Road> {
+// A kit window, opened once a case has given its cells their values. The clipboard is the whole prefix's,
+// so the cases run alone.
+template <class Case>
+class EditorSerial : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        window.values["003"] = Variant("fixed");
-        window.readOnly = {"003"};
+    void Open() {
         window.OpenForm(*host);
         ASSERT_TRUE(window.Handle());
         Pump();
@@ -179,6 +182,15 @@ protected:
     const ComPtr<TestFrame> host = MakeCom<TestFrame>();
     TestWindow window;
     MessageBoxes boxes;
+};
+
+class OneLineEditorSerial : public EditorSerial<Road> {
+protected:
+    void SetUp() override {
+        window.values["003"] = Variant("fixed");
+        window.readOnly = {"003"};
+        Open();
+    }
 };
 
 TEST_P(OneLineEditorSerial, EveryRoad) {
@@ -201,6 +213,107 @@ TEST_P(OneLineEditorSerial, EveryRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CellEditor, OneLineEditorSerial, testing::ValuesIn(kRoads),
+                         testing::PrintToStringParamName());
+
+void Backspace(HWND editor) { SendMessageW(editor, WM_CHAR, VK_BACK, 1); }
+
+// Composes the text in the editor's input method and completes it.
+void Compose(HWND editor, std::wstring text) {
+    const HIMC context = ImmGetContext(editor);
+    ASSERT_TRUE(context);
+    ImmSetOpenStatus(context, TRUE);
+    const DWORD bytes = text.size() * sizeof(wchar_t);
+    EXPECT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, text.data(), bytes, /*lpRead=*/nullptr, 0));
+    Pump();
+    EXPECT_TRUE(ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0));
+    Pump();
+    ImmSetOpenStatus(context, FALSE);
+    ImmReleaseContext(editor, context);
+}
+
+struct Limited {
+    const char* name;
+    const char* stored;  // in code page 932
+    const wchar_t* clipboard;
+    DWORD from, to;  // the selection that the act starts from
+    std::function<void(HWND editor)> act;
+    const wchar_t* held;  // and then stored as typed, unless it is what was stored
+};
+
+void PrintTo(const Limited& road, std::ostream* out) { *out << road.name; }
+
+void Paste(HWND editor) { SendMessageW(editor, WM_PASTE, 0, 0); }
+
+// Cell 001 holds 10 bytes; a full-width character takes two.
+const Limited kLimited[] = {
+    {"KeysPastTheLimit", "", L"", 0, 0, [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghijkl"); },
+     L"abcdefghij"},
+    {"AFullWidthKeyWithOneByteLeft", "", L"", 0, 0,
+     [](HWND editor) { Send(editor, WM_CHAR, L"abcdefghiあ"); }, L"abcdefghi"},
+    {"AKeyInsideAFullText", "abcdefghij", L"", 2, 2, [](HWND editor) { Send(editor, WM_CHAR, L"x"); },
+     L"abcdefghij"},
+    {"AKeyOverASelection", "abcdefghij", L"", 0, 2, [](HWND editor) { Send(editor, WM_CHAR, L"あい"); },
+     L"あcdefghij"},
+    {"PasteCutAtAWholeCharacter", "a", L"あいうえおか", 1, 1, Paste, L"aあいうえ"},
+    {"PasteBetweenCharacters", "ab", L"123456789", 1, 1,
+     [](HWND editor) { SendMessageW(editor, WM_CHAR, kControlV, 1); }, L"a12345678b"},
+    // Cut after the caret's place, not where the text it joins could as well have been taken for it.
+    {"PasteOfWhatTheTextHolds", "aaaaaaaaa", L"ab", 0, 0, Paste, L"aaaaaaaaaa"},
+    {"PasteWithLineBreaks", "", L"abc\r\ndefghijk", 0, 0, Paste, L"abcdefghij"},
+    {"UndoOfACutPaste", "ab", L"123456789", 2, 2,
+     [](HWND editor) {
+         Paste(editor);
+         SendMessageW(editor, WM_CHAR, kControlZ, 1);
+     },
+     L"ab"},
+    {"InputMethodCharacters", "", L"", 0, 0,
+     [](HWND editor) { Send(editor, WM_IME_CHAR, L"東京都千代田区"); }, L"東京都千代"},
+    {"InputMethodResult", "abcd", L"", 4, 4, [](HWND editor) { Replace(editor, L"東京都千代田区"); },
+     L"abcd東京都"},
+    {"InputMethodComposition", "abcd", L"", 4, 4, [](HWND editor) { Compose(editor, L"東京都千代田区"); },
+     L"abcd東京都"},
+    // Until it fits, it may lose characters but take none.
+    {"ATextStoredLongerIsShownWholeAndShortened", "abcdefghijkl", L"", 12, 12,
+     [](HWND editor) {
+         Backspace(editor);
+         Send(editor, WM_CHAR, L"x");
+         Backspace(editor);
+         Send(editor, WM_CHAR, L"y");
+         SendMessageW(editor, EM_SETSEL, 0, 1);
+         Send(editor, WM_CHAR, L"z");
+     },
+     L"zbcdefghij"},
+};
+
+class LimitedEditorSerial : public EditorSerial<Limited> {
+protected:
+    void SetUp() override {
+        window.values["001"] = Variant(GetParam().stored);
+        window.textLimits["001"] = 10;
+        Open();
+    }
+};
+
+// A cell takes no more bytes than its limit, however the text reaches it, and what does fit is stored
+// without a word.
+TEST_P(LimitedEditorSerial, TakesWhatTheCellHolds) {
+    const Limited& road = GetParam();
+    ASSERT_TRUE(window.Driver()->Focus("001"));
+    const HWND editor = GetFocus();
+    PutOnClipboard(editor, road.clipboard);
+    SendMessageW(editor, EM_SETSEL, road.from, road.to);
+    road.act(editor);
+    Pump();
+    ASSERT_EQ(GetFocus(), editor);
+    EXPECT_EQ(kit::WindowText(editor), road.held);
+    TestWindow::Press(VK_TAB);
+    const bool changed = road.held != ToWide(road.stored);
+    EXPECT_THAT(window.log, ElementsAreArray(changed ? std::vector{"store 001=" + ToAnsi(road.held)}
+                                                     : std::vector<std::string>()));
+    EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CellEditor, LimitedEditorSerial, testing::ValuesIn(kLimited),
                          testing::PrintToStringParamName());
 
 }  // namespace

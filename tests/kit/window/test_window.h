@@ -126,6 +126,8 @@ public:
         if (cell) {
             cell->SetEnabled(1);
             cell->SetReadOnly(readOnly.contains(kit::NameOf(control)));
+            if (const auto limit = textLimits.find(kit::NameOf(control)); limit != textLimits.end())
+                cell->SetTextLimit(limit->second);
         }
         return SUCCEEDED(values[kit::NameOf(control)].CopyTo(value));
     }
@@ -183,6 +185,7 @@ public:
     std::vector<std::string> log;
     std::map<std::string, Variant> values;
     std::set<std::string> readOnly;
+    std::map<std::string, int> textLimits;  // in bytes
     // Commands that the window leaves to the kit.
     std::set<int> leftCommands;
     std::map<std::string, std::function<void()>> on;  // runs when that line is noted
