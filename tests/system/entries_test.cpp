@@ -53,74 +53,101 @@ TEST(Entries, ARefusedEntryIsToldAndLeavesTheCellAndItsOldValue) {
 }
 
 // The typed text stays in its cell to be mended, and every way of leaving it is refused again while the store
-// keeps the old value; Escape brings back the stored text.
+// keeps the old value; Escape brings back the stored text. So it is whether the cell, the add-in or the store
+// refuses it.
 TEST(Entries, ARefusedEntryStaysInItsCellUntilItIsMendedOrDropped) {
     const struct {
+        const char* refusal;
+        const char* form;
+        const char* cell;
+        int item;
+        const char* typed;
+        const char* told;
+        const char* other;  // a cell to click on
+    } kRefusals[] = {
+        {"the cell's", "10_3", "002", 8401, "123", "桁数が多すぎます", "003"},
+        {"the add-in's", "10_3", "035", 8434, "-5", kNoMinus, "003"},
+        {"the store's", "1", "006", 4005, "12345678", "半角7文字", "022"},
+    };
+    const struct {
         const char* way;
-        const char* steps;
-    } kCases[] = {
+        const char* steps;  // null for a click on another cell
+    } kWays[] = {
         {"Tab", "key Tab"},
         {"Tab again", "key Tab"},
-        {"a click on another cell", "click 003"},
+        {"a click on another cell", nullptr},
         {"print", "key F11"},
         {"the bar's print", "click-bar F11"},
         {"preview", "key F12"},
         {"Ctrl+F4", "key Ctrl+F4"},
         {"the menu's close", "key Alt+F\nkey C"},
     };
-    std::string steps = "answer yes\nopen 10_3\ntype 002 12\nwindow\nenter 002 123\n";
-    for (const auto& [way, leave] : kCases)
-        steps += Format("echo %s\n%s\nwindow\nfocus\nread 002\nitems\n", way, leave);
-    steps += "echo escape\nkey Escape\nread 002\nkey Tab\nfocus\nitems\nwindow";
+    std::string steps = "answer yes\n";
+    for (const auto& [refusal, form, cell, item, typed, told, other] : kRefusals) {
+        steps += Format("open %s\ntype %s 12\necho %s stored\nwindow\nread %s\nenter %s %s\n", form, cell,
+                        refusal, cell, cell, typed);
+        for (const auto& [way, leave] : kWays) {
+            steps += Format("echo %s %s\n", refusal, way) +
+                     (leave ? std::string(leave) : Format("click %s", other)) +
+                     Format("\nwindow\nfocus\nread %s\nitems\n", cell);
+        }
+        steps += Format("echo %s escape\nkey Escape\nread %s\nkey Tab\nfocus\nitems\nclose\n", refusal, cell);
+    }
     const Reports all = TestCompany().Play(steps);
 
-    const auto form = all.Texts("window");
-    ASSERT_THAT(form, testing::Not(testing::IsEmpty()));
-    for (const auto& [way, leave] : kCases) {
-        SCOPED_TRACE(way);
-        const Reports reports = all.After(way);
-        EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
-        EXPECT_THAT(reports.Texts("window"), ElementsAre(form.front()));
-        EXPECT_THAT(reports.Texts("focus"), ElementsAre("002"));
-        EXPECT_THAT(reports.Texts("control"), ElementsAre("002 enabled 123"));
-        EXPECT_EQ(reports.Items()[8401], "12");
+    for (const auto& [refusal, form, cell, item, typed, told, other] : kRefusals) {
+        SCOPED_TRACE(refusal);
+        const Reports stored = all.After(Format("%s stored", refusal));
+        const auto window = stored.Texts("window");
+        const auto shown = stored.Texts("control");
+        ASSERT_THAT(window, testing::SizeIs(1));
+        ASSERT_THAT(shown, testing::SizeIs(1));
+        for (const auto& [way, leave] : kWays) {
+            SCOPED_TRACE(way);
+            const Reports reports = all.After(Format("%s %s", refusal, way));
+            EXPECT_THAT(reports.Texts("message"), ElementsAre(HasSubstr(told)));
+            EXPECT_THAT(reports.Texts("window"), ElementsAre(window.front()));
+            EXPECT_THAT(reports.Texts("focus"), ElementsAre(cell));
+            EXPECT_THAT(reports.Texts("control"), ElementsAre(Format("%s enabled %s", cell, typed)));
+            EXPECT_EQ(reports.Items()[item], "12");
+        }
+        const Reports escaped = all.After(Format("%s escape", refusal));
+        EXPECT_THAT(escaped.Texts("message"), testing::IsEmpty());
+        EXPECT_THAT(escaped.Texts("control"), ElementsAre(shown.front()));
+        EXPECT_THAT(escaped.Texts("focus"), ElementsAre(testing::Not(cell)));
+        EXPECT_EQ(escaped.Items()[item], "12");
     }
-    const Reports escaped = all.After("escape");
-    EXPECT_THAT(escaped.Texts("message"), testing::IsEmpty());
-    EXPECT_THAT(escaped.Texts("control"), ElementsAre("002 enabled 12"));
-    EXPECT_THAT(escaped.Texts("focus"), ElementsAre(testing::Not("002")));
-    EXPECT_EQ(escaped.Items()[8401], "12");
 }
 
 // Told as the focus leaves for another form, the refused entry waits in its cell for the user to come back,
-// and is not told again while it waits unchanged.
+// and is not told again while it waits unchanged, whether the cell or the add-in refused it.
 TEST(Entries, ARefusedEntryWaitsInItsCellWhileAnotherFormIsInFront) {
-    const Reports all = TestCompany().Play(R"(answer yes
-        open 10_3
-        type 002 12
-        enter 002 123
-        echo away
-        open 6
-        focus
-        echo back
-        open 10_3
-        focus
-        read 002
-        items
-        echo again
-        open 6
-        open 10_3
-        read 002
-        key Escape)");
-    EXPECT_THAT(all.After("away").Texts("message"), ElementsAre(HasSubstr("桁数が多すぎます")));
-    EXPECT_THAT(all.After("away").Texts("focus"), ElementsAre("001"));
-    const Reports back = all.After("back");
-    EXPECT_THAT(back.Texts("message"), testing::IsEmpty());
-    EXPECT_THAT(back.Texts("focus"), ElementsAre("002"));
-    EXPECT_THAT(back.Texts("control"), ElementsAre("002 enabled 123"));
-    EXPECT_EQ(back.Items()[8401], "12");
-    EXPECT_THAT(all.After("again").Texts("message"), testing::IsEmpty());
-    EXPECT_THAT(all.After("again").Texts("control"), ElementsAre("002 enabled 123"));
+    const struct {
+        const char* cell;
+        int item;
+        const char* typed;
+        const char* told;
+    } kCases[] = {
+        {"002", 8401, "123", "桁数が多すぎます"},
+        {"035", 8434, "-5", kNoMinus},
+    };
+    for (const auto& [cell, item, typed, told] : kCases) {
+        SCOPED_TRACE(cell);
+        const Reports all = TestCompany().Play(
+            Format("answer yes\nopen 10_3\ntype %s 12\nenter %s %s\necho away\nopen 6\nfocus\necho back\n"
+                   "open 10_3\nfocus\nread %s\nitems\necho again\nopen 6\nopen 10_3\nread %s\nkey Escape",
+                   cell, cell, typed, cell, cell));
+        const std::string waiting = Format("%s enabled %s", cell, typed);
+        EXPECT_THAT(all.After("away").Texts("message"), ElementsAre(HasSubstr(told)));
+        EXPECT_THAT(all.After("away").Texts("focus"), ElementsAre("001"));
+        const Reports back = all.After("back");
+        EXPECT_THAT(back.Texts("message"), testing::IsEmpty());
+        EXPECT_THAT(back.Texts("focus"), ElementsAre(cell));
+        EXPECT_THAT(back.Texts("control"), ElementsAre(waiting));
+        EXPECT_EQ(back.Items()[item], "12");
+        EXPECT_THAT(all.After("again").Texts("message"), testing::IsEmpty());
+        EXPECT_THAT(all.After("again").Texts("control"), ElementsAre(waiting));
+    }
 }
 
 // The store gives every item the length 1, as an application may: a text cell still takes what its kind does.
@@ -150,12 +177,13 @@ TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
         const char* leave;  // then closes the forms
         const char* focus;  // where it went; null when no form is left
     } kCases[] = {
-        {"to the header", "003", 4002, "-1", kNoMinus, "click FormSelector\nfocus\nclose", "FormSelector"},
+        {"to the header", "003", 4002, "-1", kNoMinus,
+         "click FormSelector\nfocus\nclick 003\nkey Escape\nclose", "FormSelector"},
         {"from a cell's refusal", "051", 4050, "12a", "数値を入力してください",
          "click FormSelector\nfocus\nclick 051\nkey Escape\nclose", "FormSelector"},
-        {"to another form", "003", 4002, "-1", kNoMinus, "open 6\nfocus\nclose\nclose", "001"},
+        {"to another form", "003", 4002, "-1", kNoMinus, "open 6\nfocus\nclose\nkey Escape\nclose", "001"},
         {"by closing", "003", 4002, "-1", kNoMinus, "close", nullptr},
-        {"by printing", "003", 4002, "-1", kNoMinus, "print page.pdf\nclose", nullptr},
+        {"by printing", "003", 4002, "-1", kNoMinus, "print page.pdf\nkey Escape\nclose", nullptr},
     };
     std::string steps = "answer yes\n";
     for (const auto& [name, cell, item, typed, told, leave, focus] : kCases) {
@@ -182,7 +210,7 @@ TEST(Entries, ARefusalOnLeavingACellIsToldOnceItHasBeenLeft) {
 TEST(Entries, ARefusalOnPrintingOrPreviewingIsToldFirstAndStopsIt) {
     std::string steps = "answer yes\nopen 1\ntype 003 12\nwindow\n";
     for (const char* key : {"F11", "F12"}) {
-        steps += Format("echo %s\nenter 003 -1\nkey %s\nwindow\nfocus\nitems\n", key, key);
+        steps += Format("echo %s\nenter 003 -1\nkey %s\nwindow\nfocus\nitems\nkey Escape\n", key, key);
     }
     const Reports all = TestCompany().Play(steps);
 
@@ -238,6 +266,7 @@ TEST(Entries, ARatioPrintsAsTypedAndANegativeOneIsNotTaken) {
         open 10_3
         type 035 50.5
         type 035 -50.5
+        key Escape
         echo typed
         items
         print page.pdf)");

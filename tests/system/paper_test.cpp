@@ -268,7 +268,8 @@ TEST(Paper, ATextLongerThanItsBoxTakesIsRefusedWithTheLengthItMayHave) {
         type 010 03
         type 010 0312345678901
         echo refused
-        items)");
+        items
+        key Escape)");
     EXPECT_THAT(run.Texts("message"), ElementsAre(HasSubstr("半角11文字")));
     EXPECT_EQ(run.After("refused").Items()[4009], "03");
 }

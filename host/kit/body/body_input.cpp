@@ -106,15 +106,31 @@ bool BodyInput::LeaveEdit() { return refused_ && editor_.ChangedText() == refuse
 bool BodyInput::StoreEdit(int next, int key) {
     const auto typed = editor_.FinishedText();
     if (!typed) return true;
-    CellInput input = ReadInput(*typed, view_.Cell(current_).Format());
+    const int cell = current_;
+    const CellFormat& format = view_.Cell(cell).Format();
+    CellInput input = ReadInput(*typed, format);
     if (!input.refusal.empty()) {
         refused_ = typed;
         refusal_ = std::move(input.refusal);
         return false;
     }
     refused_.reset();
+    // The add-in answers no for a value that it refused and for a move that it refused once the value was
+    // kept: only what the cell shows afterwards tells the two apart. The typed text stays in the editor
+    // meanwhile, so that nothing that the add-in reloads puts the stored text over it.
+    const std::wstring before = view_.Cell(cell).Shown().text;
+    const bool changes = ShowValue(input.value, format) != before;
+    const bool stored = Store(cell, std::move(input.value), next, key);
+    if (cell != current_ || editor_.ChangedText() != typed) return stored;
+    if (!stored && changes && view_.Cell(cell).Shown().text == before) {
+        // The add-in tells why.
+        refused_ = typed;
+        editor_.SelectAll();
+        return false;
+    }
     editor_.TakeChangedText();
-    return Store(current_, std::move(input.value), next, key);
+    FollowValue();
+    return stored;
 }
 
 // The focus that comes and goes refuses an entry again only once it has been changed.

@@ -60,6 +60,10 @@ protected:
     }
 
     bool StoreValue(const std::string& name, VARIANT* value, const std::string&, int) override {
+        if (refuses_ == Refusal::TheValue) {
+            calls_.push_back("refuse " + name);
+            return false;
+        }
         values_[name] = Variant(*value);
         if (const auto list = cells_->FindCell(name).As<INPKitComboBox>()) {
             int position = -1, code = 0;
@@ -67,7 +71,7 @@ protected:
             values_[name] = SUCCEEDED(list->GetItemData(position, &code)) ? Variant(code) : Variant();
         }
         calls_.push_back("store " + name + "=" + values_[name].ToText());
-        return true;
+        return refuses_ != Refusal::TheMove;
     }
 
     void FocusArrived(const std::string& name) override {
@@ -112,6 +116,8 @@ protected:
                                            {"004", {}},
                                            {"list", {}},
                                            {"mark", {}}};
+    // The add-in answers no for a value that it does not keep, or for the move once it has kept the value.
+    enum class Refusal { None, TheValue, TheMove } refuses_ = Refusal::None;
     std::string caption_ = "見出し";
     std::vector<std::string> calls_;
     int loads_ = 0;

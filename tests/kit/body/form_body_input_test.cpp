@@ -102,6 +102,31 @@ TEST_F(FormBody, ARefusedEntryWaitsInItsCellWhileTheFocusIsAway) {
     EXPECT_THAT(calls_, IsEmpty());
 }
 
+// The add-in answers no both for a value that it refused, which stays in the editor to be mended as one that
+// the cell refused, and for a move that it refused once it kept the value, which the cell then shows.
+TEST_F(FormBody, AnEntryThatTheAddInRefusedStaysToBeMendedAndOneThatItKeptIsShown) {
+    Type("001", L"new");
+    const HWND editor = GetFocus();
+    refuses_ = Refusal::TheValue;
+    control_->HandleKey(VK_TAB, /*shift=*/false);
+    EXPECT_EQ(cells_->CurrentCell(), "001");
+    EXPECT_EQ(WindowText(editor), L"new");
+    EXPECT_EQ(SendMessageW(editor, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    EXPECT_EQ(TextOf("001"), "new");
+    EXPECT_FALSE(control_->EndEdit());
+    EXPECT_EQ(values_["001"].ToText(), "old");
+
+    refuses_ = Refusal::TheMove;
+    control_->HandleKey(VK_TAB, /*shift=*/false);
+    EXPECT_EQ(cells_->CurrentCell(), "001");
+    EXPECT_EQ(WindowText(editor), L"new");
+    refuses_ = Refusal::None;
+    control_->HandleKey(VK_TAB, /*shift=*/false);
+    EXPECT_NE(cells_->CurrentCell(), "001");
+    EXPECT_THAT(calls_, ElementsAre("refuse 001", "refuse 001", "store 001=new"));
+    EXPECT_THAT(boxes_.texts, IsEmpty());
+}
+
 TEST_F(FormBody, PickingTheFirstEntryOfAnEmptyListCellStoresIt) {
     EXPECT_TRUE(cells_->Pick("list", 0));
     EXPECT_TRUE(cells_->Pick("list", 0));
