@@ -52,7 +52,9 @@ const Case kCases[] = {
     {"StoreRead", FailingStore(&ITodokedeDataStore::GetValue), Start, "edit print", "読み取れなかった"},
     {"StoreItemInfo", FailingStore(&ITodokedeDataStore::GetItemInfo), AfterOpen, "print save",
      "読み取れなかった"},
-    {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit", "書き込めなかった"},
+    // A refused write waits in its cell to be mended, and a print or a preview over it tells the refusal.
+    {"StoreWrite", FailingStore(&ITodokedeDataStore::SetValue), Start, "edit preview print",
+     "書き込めなかった"},
     {"StoreImport", FailingStore(&ITodokedeDataStore::ImportBaseInfo), Start, "import"},
     {"StoreChanges", FailingStore(&ITodokedeDataStore::GetChangedItems), Start},
     {"StoreCommit", FailingStore(&ITodokedeDataStore::Commit), Start, "save", kNotSaved},
