@@ -35,7 +35,7 @@ std::optional<Variant> BodyInput::PendingValue() {
 bool BodyInput::MoveTo(int cell, int key) {
     if (!view_.Grid().IsStop(cell)) return false;
     // A refused entry is left as it is when its own cell is chosen.
-    const bool stays = cell == current_ && refused_ && editor_.ChangedText() == refused_;
+    const bool stays = cell == current_ && RefusedEntryWaits();
     if (!stays && (!EndEdit(cell, key) || !view_.Grid().IsStop(cell))) return false;
     Enter(cell);
     return true;
@@ -100,7 +100,9 @@ bool BodyInput::EndEdit(int next, int key) {
 }
 
 // A refused entry that waits unchanged has been told of, and waits for the user to come back.
-bool BodyInput::LeaveEdit() { return refused_ && editor_.ChangedText() == refused_ ? false : EndEdit(); }
+bool BodyInput::LeaveEdit() { return !RefusedEntryWaits() && EndEdit(); }
+
+bool BodyInput::RefusedEntryWaits() const { return refused_ && editor_.ChangedText() == refused_; }
 
 // A refused entry stays in the editor for the user to mend, and the store keeps the old value.
 bool BodyInput::StoreEdit(int next, int key) {
@@ -135,7 +137,7 @@ bool BodyInput::StoreEdit(int next, int key) {
 
 // The focus that comes and goes refuses an entry again only once it has been changed.
 void BodyInput::StoreAsTheFocusMoves() {
-    if (refused_ && editor_.ChangedText() == refused_) return;
+    if (RefusedEntryWaits()) return;
     if (!StoreEdit(kNoCell, 0)) ShowRefusalLater();
 }
 

@@ -57,6 +57,8 @@ private:
     void Operate(int cell);
     void Toggle(int cell);
     bool StoreEdit(int next, int key);
+    // Whether the entry last refused stands unchanged in the editor, told of and waiting to be mended.
+    bool RefusedEntryWaits() const;
     void StoreAsTheFocusMoves();
     bool Store(int cell, Variant value, int next = kNoCell, int key = 0);
     std::optional<Variant> PendingValue();

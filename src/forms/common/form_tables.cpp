@@ -113,10 +113,8 @@ std::map<int, int> CheckedFieldItems(const TodokedeFormInfo& form, int edition, 
 }
 
 int TemplateOf(const TodokedeFormInfo& form, int edition, bool corporation) {
-    const auto row = std::ranges::find_if(form.print.templates, [&](const TemplateChoice& choice) {
-        return choice.when.Holds(edition, corporation);
-    });
-    return row != form.print.templates.end() ? row->id : 0;
+    const TemplateChoice* choice = FirstThatHolds(form.print.templates, edition, corporation);
+    return choice ? choice->id : 0;
 }
 
 int VariantOf(const TodokedeFormInfo& form, int element, int edition, bool corporation) {

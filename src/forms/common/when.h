@@ -50,11 +50,19 @@ inline constexpr When kAlways = !When();
 constexpr When Corporation(When when) { return When::Of(when.corporation_, 0); }
 constexpr When Individual(When when) { return When::Of(0, when.individual_); }
 
-// The first row whose `when` holds, or null.
+// The first row whose `when` holds, or null: for the filer of the current data set, or for the one given.
 template <class Row>
 const Row* FirstThatHolds(std::span<const Row> rows, int edition) {
     for (const Row& row : rows) {
         if (row.when.Holds(edition)) return &row;
+    }
+    return nullptr;
+}
+
+template <class Row>
+const Row* FirstThatHolds(std::span<const Row> rows, int edition, bool corporation) {
+    for (const Row& row : rows) {
+        if (row.when.Holds(edition, corporation)) return &row;
     }
     return nullptr;
 }
